@@ -1,0 +1,6 @@
+#include "PhoneTypeProperties.h"
+
+PhoneTypeProperties& Props() {
+    static PhoneTypeProperties properties;
+    return properties;
+}
