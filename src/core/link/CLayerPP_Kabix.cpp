@@ -130,13 +130,14 @@ int CLayerPP_Kabix::PrepareOpen(const char* operation) {
 }
 
 // Result of the library's open call: 0 is success; anything else closes and unloads again.
-int CLayerPP_Kabix::FinishOpen(int result, const char* failText) {
+int CLayerPP_Kabix::FinishOpen(int result, const char* successText, const char* failText) {
     if (result != 0) {
         TraceLine(failText);
         m_hLink = 0;
         Close();
         return 0;
     }
+    TraceLine(successText);
     m_bOpen = 1;
     return 1;
 }
@@ -151,18 +152,12 @@ int CLayerPP_Kabix::Open() {
         return 0;
     TraceLine("Open() Kabix_OpenEx()");
     const int result = OpenExOnPort(m_nPort);
-    if (result == 0) {
-        TraceLine("Open() Kabix_OpenEx() success.");
-        return FinishOpen(result, "");
-    }
-    if (m_nPort != kPortUsb0)
-        return FinishOpen(result, "Open() Kabix_OpenEx() fails!");
+    if (result == 0 || m_nPort != kPortUsb0)
+        return FinishOpen(result, "Open() Kabix_OpenEx() success.", "Open() Kabix_OpenEx() fails!");
     // The first USB device may be absent; the second is tried once, the port code stays 10.
     TraceLine("Open() Kabix_OpenEx() USB0 fails!");
-    const int second = OpenExOnPort(kPortUsb1);
-    if (second == 0)
-        TraceLine("Open() Kabix_OpenEx() USB1 success.");
-    return FinishOpen(second, "Open() Kabix_OpenEx() USB1 fails!");
+    return FinishOpen(OpenExOnPort(kPortUsb1), "Open() Kabix_OpenEx() USB1 success.",
+                      "Open() Kabix_OpenEx() USB1 fails!");
 }
 
 const char* CLayerPP_Kabix::TextOrNull(const std::optional<std::string>& text) const {
@@ -175,9 +170,8 @@ int CLayerPP_Kabix::OpenSystel() {
     TraceLine("OpenSystel() Kabix_OpenEx2()");
     const int result = m_pfnOpenEx2(&m_hLink, m_pMsgNofity, m_nPort, m_nDataKind, m_pWnd,
                                     m_nReserved, m_nInitiator, TextOrNull(m_strPabx1), m_nPabx2);
-    if (result == 0)
-        TraceLine("OpenSystel() Kabix_OpenEx2() success.");
-    return FinishOpen(result, "OpenSystel() Kabix_OpenEx2() fails!");
+    return FinishOpen(result, "OpenSystel() Kabix_OpenEx2() success.",
+                      "OpenSystel() Kabix_OpenEx2() fails!");
 }
 
 // The QPX texts can be credentials: they go to the library and nowhere else.
@@ -187,14 +181,13 @@ int CLayerPP_Kabix::OpenSystelQPX() {
     TraceLine("OpenSystelQPX() Kabix_OpenQPX()");
     if (m_pfnOpenQpx == nullptr) {
         TraceLine("OpenSystelQPX() Kabix_OpenQPX() missing in the library!");
-        return FinishOpen(-1, "OpenSystelQPX() Kabix_OpenQPX() fails!");
+        return FinishOpen(-1, "", "OpenSystelQPX() Kabix_OpenQPX() fails!");
     }
     const int result = m_pfnOpenQpx(&m_hLink, m_pMsgNofity, m_nPort, m_nDataKind, m_pWnd,
                                     m_nReserved, m_nInitiator, TextOrNull(m_strPabx1), m_nPabx2,
                                     TextOrNull(m_strQpx1), TextOrNull(m_strQpx2));
-    if (result == 0)
-        TraceLine("OpenSystelQPX() Kabix_OpenQPX() success.");
-    return FinishOpen(result, "OpenSystelQPX() Kabix_OpenQPX() fails!");
+    return FinishOpen(result, "OpenSystelQPX() Kabix_OpenQPX() success.",
+                      "OpenSystelQPX() Kabix_OpenQPX() fails!");
 }
 
 int CLayerPP_Kabix::Close() {

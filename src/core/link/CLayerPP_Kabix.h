@@ -60,7 +60,7 @@ private:
     void ClearEntryPoints();
     // The checks shared by the three opens; 1 when the library is loaded and the open may go on.
     int PrepareOpen(const char* operation);
-    int FinishOpen(int result, const char* failText);
+    int FinishOpen(int result, const char* successText, const char* failText);
     int OpenExOnPort(int port);
     int LinkReady() const;
     const char* TextOrNull(const std::optional<std::string>& text) const;
