@@ -110,7 +110,8 @@ const char* PortMap::DefaultValue(int portCode) {
 }
 
 std::optional<std::string> PortMap::Lookup(const std::string& name) const {
-    if (auto value = m_environment("KABIX_" + name)) {
+    // An empty variable counts as unset, so that one can be blanked without unsetting it.
+    if (auto value = m_environment("KABIX_" + name); value && !Trim(*value).empty()) {
         return std::string(Trim(*value));
     }
     if (auto configFile = m_environment("KABIX_CONFIG"); configFile && !configFile->empty()) {
