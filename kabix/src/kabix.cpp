@@ -165,8 +165,12 @@ KABIX_API int Kabix_OpenQPX(unsigned int* link, const unsigned int* message, int
 }
 
 KABIX_API int Kabix_Close(unsigned int link) {
-    if (std::shared_ptr<kabix::Link> removed = Links().Remove(link)) {
-        removed->Close();
+    try {
+        if (std::shared_ptr<kabix::Link> removed = Links().Remove(link)) {
+            removed->Close();
+        }
+    } catch (...) {
+        // Nothing may cross the C boundary; a failed close leaves nothing to report.
     }
     return 0;
 }
@@ -177,8 +181,12 @@ KABIX_API int Kabix_Read(unsigned int link, unsigned char* buffer, int size) {
 }
 
 KABIX_API int Kabix_Write(unsigned int link, const unsigned char* buffer, int length) {
-    const std::shared_ptr<kabix::Link> found = Links().Find(link);
-    return found ? found->Write(buffer, length) : 0;
+    try {
+        const std::shared_ptr<kabix::Link> found = Links().Find(link);
+        return found ? found->Write(buffer, length) : 0;
+    } catch (...) {
+        return 0;
+    }
 }
 
 } // extern "C"
