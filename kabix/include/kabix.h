@@ -1,7 +1,7 @@
 #pragma once
 
 /* The link library's interface: a shared library (libkabix.so) loaded at run time with dlopen.
- * The wire framing and the port map are described in kabix/README-ports.md and the README. */
+ * Ports are configured as kabix/README-ports.md describes; the wire framing is in the README. */
 
 #ifdef __cplusplus
 extern "C" {
@@ -15,7 +15,12 @@ extern "C" {
 #endif
 
 /* Notification codes passed as the third argument of KabixNotifySink.post. */
-enum { KBXNOTIFY_CONNECT = 1, KBXNOTIFY_DISCONNECT = 2, KBXNOTIFY_DATA = 3, KBXNOTIFY_BADDATA = 4 };
+enum {
+    KBXNOTIFY_CONNECT = 1,
+    KBXNOTIFY_DISCONNECT = 2,
+    KBXNOTIFY_DATA = 3,
+    KBXNOTIFY_BADDATA = 4,
+};
 
 /* Results of the open calls. */
 enum {
