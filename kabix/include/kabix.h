@@ -1,10 +1,17 @@
 #pragma once
 
 /* The link library's interface: a shared library (libkabix.so) loaded at run time with dlopen.
- * The framing below the block level and the port map are described in the README. */
+ * Ports are configured as kabix/README-ports.md describes; the wire framing is in the README. */
 
 #ifdef __cplusplus
 extern "C" {
+#endif
+
+/* Only the entry points below are exported; everything else in the library is hidden. */
+#if defined(KABIX_BUILD_LIBRARY)
+#define KABIX_API __attribute__((visibility("default")))
+#else
+#define KABIX_API
 #endif
 
 /* Notification codes passed as the third argument of KabixNotifySink.post. */
@@ -12,11 +19,21 @@ enum {
     KBXNOTIFY_CONNECT = 1,
     KBXNOTIFY_DISCONNECT = 2,
     KBXNOTIFY_DATA = 3,
-    KBXNOTIFY_BADDATA = 4
+    KBXNOTIFY_BADDATA = 4,
+};
+
+/* Results of the open calls. */
+enum {
+    KABIX_OK = 0,
+    KABIX_ERR_ARGUMENT = 1,  /* null pointer, unknown port code or data kind, text over 255 bytes */
+    KABIX_ERR_UNMAPPED = 2,  /* the port has no entry in the port map (PABX ports by default) */
+    KABIX_ERR_OPEN = 3,      /* the device or the connection could not be opened */
+    KABIX_ERR_BAD_ENTRY = 4, /* the port map entry (or KABIX_ANSWER_NAK) is malformed */
 };
 
 /* The "window" argument of the open calls points to one of these. The library calls
- * post(context, *message, code), possibly from its own I/O thread; post must never block. */
+ * post(context, *message, code) from its own I/O thread; post must never block and must not call
+ * back into the library. The sink and the value of *message are copied at open. */
 struct KabixNotifySink {
     void (*post)(void* context, unsigned int message, unsigned int code);
     void* context;
@@ -24,34 +41,41 @@ struct KabixNotifySink {
 
 /* Port codes: 1..9 serial COM1..COM9, 10 and 11 USB0/USB1, 20 PABX_SVC, 30 PABX_CTI,
  * 40 PABX_TCPIP. Data kinds: 0 simulation, 1 configuration, 2 phonebook, 3 firmware.
- * The open calls return 0 on success and fill *link with a non-zero handle; any other result is a
- * failure (1 bad argument, 2 port not mapped, 3 device or connection could not be opened). */
+ * The open calls return KABIX_OK and fill *link with a small non-zero handle, or one of the
+ * KABIX_ERR_ codes above with *link set to 0. An initiator (initiator != 0) sends CONNECT-REQ
+ * until the far end acknowledges and then posts KBXNOTIFY_CONNECT; an answerer posts it on the
+ * first CONNECT-REQ it acknowledges. A serial open or a tcp: connect (bounded to 3 s) completes
+ * inside the call; a listen: entry returns at once and the I/O thread accepts one connection.
+ * An answerer refuses every CONNECT-REQ with CONNECT-NAK when the environment variable
+ * KABIX_ANSWER_NAK holds a reason 1..255 at open (a hook for tests and the emulator). */
 
 /* Legacy open: a configuration link as initiator. Kept for the entry-point table. */
-int Kabix_Open(unsigned int* link, const unsigned int* message, int port, void* window);
+KABIX_API int Kabix_Open(unsigned int* link, const unsigned int* message, int port, void* window);
 
-int Kabix_OpenEx(unsigned int* link, const unsigned int* message, int port, int dataKind,
-                 void* window, int reserved, int initiator);
+KABIX_API int Kabix_OpenEx(unsigned int* link, const unsigned int* message, int port, int dataKind,
+                           void* window, int reserved, int initiator);
 
-/* As Kabix_OpenEx, plus the PABX serial number and PABX port carried in CONNECT-REQ. */
-int Kabix_OpenEx2(unsigned int* link, const unsigned int* message, int port, int dataKind,
-                  void* window, int reserved, int initiator, const char* pabxSerial,
-                  int pabxPort);
+/* As Kabix_OpenEx, plus the PABX serial number and PABX port (0..255) carried in CONNECT-REQ. */
+KABIX_API int Kabix_OpenEx2(unsigned int* link, const unsigned int* message, int port, int dataKind,
+                            void* window, int reserved, int initiator, const char* pabxSerial,
+                            int pabxPort);
 
 /* As Kabix_OpenEx2, plus the two QPX texts (credentials: never traced or logged). */
-int Kabix_OpenQPX(unsigned int* link, const unsigned int* message, int port, int dataKind,
-                  void* window, int reserved, int initiator, const char* pabxSerial, int pabxPort,
-                  const char* qpx1, const char* qpx2);
+KABIX_API int Kabix_OpenQPX(unsigned int* link, const unsigned int* message, int port, int dataKind,
+                            void* window, int reserved, int initiator, const char* pabxSerial,
+                            int pabxPort, const char* qpx1, const char* qpx2);
 
 /* Sends DISC (best effort), stops the I/O thread, releases the device. No notification is posted
  * after it returns. Unknown or already closed handles are ignored. Returns 0. */
-int Kabix_Close(unsigned int link);
+KABIX_API int Kabix_Close(unsigned int link);
 
-/* Copies the oldest received block (truncated to size) and returns its length; 0 when none. */
-int Kabix_Read(unsigned int link, unsigned char* buffer, int size);
+/* Hands out the oldest received block: copies at most size bytes of it, drops the rest of it and
+ * returns the number of bytes copied; 0 when nothing is queued. */
+KABIX_API int Kabix_Read(unsigned int link, unsigned char* buffer, int size);
 
-/* Sends one block of 1..256 bytes; returns length, or 0 when the link is not up or sending failed. */
-int Kabix_Write(unsigned int link, const unsigned char* buffer, int length);
+/* Sends one block of 1..256 bytes; returns length, or 0 when the link is not up or sending failed.
+ */
+KABIX_API int Kabix_Write(unsigned int link, const unsigned char* buffer, int length);
 
 #ifdef __cplusplus
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kabix {
+
+enum class EndpointKind { Serial, TcpConnect, TcpListen };
+
+// Where one port code leads: a serial device at a baud rate, or a TCP address to connect to or
+// to accept one connection on.
+struct PortEntry {
+    EndpointKind kind = EndpointKind::Serial;
+    std::string path;
+    int baud = 38400;
+    std::string host;
+    std::uint16_t port = 0;
+};
+
+// Turns a port code into a PortEntry. A name (COM1, USB0, PABX_TCPIP ...) is looked up in the
+// environment as KABIX_<NAME>, then in the file named by KABIX_CONFIG, then in kabix.conf in the
+// library's folder, then among the built-in defaults (the PABX ports have none).
+class PortMap {
+public:
+    enum class Status { Ok, UnknownPort, Unmapped, Malformed };
+    using Environment = std::function<std::optional<std::string>(const std::string& name)>;
+
+    PortMap(Environment environment, std::string libraryFolder);
+
+    // The process environment and the folder of the given library file.
+    static PortMap FromProcess(const std::string& libraryPath);
+
+    Status Resolve(int portCode, PortEntry& entry) const;
+    std::optional<std::string> Lookup(const std::string& name) const;
+
+    static const char* PortName(int portCode);
+    static const char* DefaultValue(int portCode);
+    static bool ParseEntry(std::string_view value, PortEntry& entry);
+    // Lines NAME=VALUE; blank lines and lines starting with # are skipped, blanks trimmed.
+    static std::optional<std::string> FindInFile(const std::string& path, const std::string& name);
+
+private:
+    Environment m_environment;
+    std::string m_libraryFolder;
+};
+
+} // namespace kabix
