@@ -1,8 +1,10 @@
 #include "data/CData_FileExRam.h"
 
 #include "common_files/Trace.h"
+#include "data/WordScan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,11 +17,32 @@ namespace {
 
 constexpr std::string_view kClass = "CData_FileExRam";
 constexpr std::size_t kInitialLines = 10000;
+constexpr std::size_t kTypicalLineLength = 20;
 constexpr std::size_t kFlushSize = 64 * 1024;
 constexpr int kTempAttempts = 100;
 
 bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
+}
+
+// Line ends are found eight bytes at a time; the content carries this many readable bytes behind
+// its final CR so that a word read never leaves the buffer.
+constexpr std::size_t kScanPadding = 8;
+
+// Position of the first CR or LF at or after from; the final CR of the content stops the search.
+std::size_t FindLineEnd(const char* text, std::size_t from) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (;; from += 8) {
+            const std::uint64_t word = WordScan::Load64(text + from);
+            const std::uint64_t ends =
+                WordScan::BytesEqual(word, '\r') | WordScan::BytesEqual(word, '\n');
+            if (ends != 0)
+                return from + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+        }
+    }
+    while (!IsLineEnd(text[from]))
+        ++from;
+    return from;
 }
 
 std::string_view CutToBuffer(std::string_view text, std::size_t bufferSize) {
@@ -113,6 +136,7 @@ int CData_FileExRam::Open(int read) {
     }
     m_strSection.clear();
     m_bSectionFound = false;
+    m_nSectionIndex = kNoSection;
     return 1;
 }
 
@@ -126,7 +150,8 @@ bool CData_FileExRam::OpenForReading() {
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     std::size_t size = ok ? static_cast<std::size_t>(info.st_size) : 0;
     if (ok) {
-        m_content = std::make_unique_for_overwrite<char[]>(size + 1);
+        m_content = std::make_unique_for_overwrite<char[]>(size + 1 + kScanPadding);
+        std::memset(m_content.get() + size + 1, 0, kScanPadding);
         std::size_t got = 0;
         while (got < size) {
             const ssize_t n = ::read(fd, m_content.get() + got, size - got);
@@ -147,7 +172,7 @@ bool CData_FileExRam::OpenForReading() {
     }
     m_content[size] = '\r';
     m_state = State::Reading;
-    m_lines.reserve(kInitialLines);
+    m_lines.reserve(std::max(kInitialLines, size / kTypicalLineLength));
     IndexLines(size);
     return true;
 }
@@ -159,21 +184,23 @@ void CData_FileExRam::IndexLines(std::size_t size) {
     std::size_t i = 0;
     while (i < size) {
         if (IsLineEnd(text[i])) {
-            text[i++] = '\0';
+            ++i;
             continue;
         }
         std::size_t end = i + 1;
         if (text[i] == '[') {
             while (!IsLineEnd(text[end]) && text[end] != ']')
                 ++end;
-            m_sections.Add(text + i + 1, static_cast<long>(m_lines.size() + 1));
+            text[end] = '\0'; // the index holds the name as a zero-terminated text
+            m_sections.Add(text + i + 1, static_cast<long>(m_sectionStarts.size()));
+            m_sectionStarts.push_back(m_lines.size() + 1);
         } else {
-            while (!IsLineEnd(text[end]))
-                ++end;
+            end = FindLineEnd(text, end);
         }
         m_lines.emplace_back(text + i, end - i);
-        text[end] = '\0';
         i = end + 1;
+        if (text[end] == '\r' && text[i] == '\n') // the usual CR LF in one step
+            ++i;
     }
 }
 
@@ -181,6 +208,8 @@ void CData_FileExRam::FreeContent() {
     m_lines.clear();
     m_lines.shrink_to_fit();
     m_sections.RemoveAll();
+    m_sectionStarts.clear();
+    m_keys.Clear();
     m_content.reset();
 }
 
@@ -246,31 +275,49 @@ void CData_FileExRam::Flush() {
 }
 
 bool CData_FileExRam::FindSection(std::string_view section, std::string_view operation) {
-    if (section == m_strSection)
+    if (WordScan::Equal(section, m_strSection))
         return m_bSectionFound;
     m_strSection.assign(section);
-    long start = 0;
-    m_bSectionFound = m_state == State::Reading && m_sections.Find(section, start);
+    m_bSectionFound = m_state == State::Reading && LocateSection(section);
     if (m_bSectionFound)
-        m_nSectionStart = static_cast<std::size_t>(start);
+        m_keys.Reset(m_lines, m_nSectionStart, SectionEnd(m_nSectionIndex));
     else
         Trace::Line(kClass, std::string(operation) + " Section not found: " + m_strSection);
     return m_bSectionFound;
 }
 
-// The value of the first line from the section start that holds the key followed by "=";
-// the search ends at the next header line.
-bool CData_FileExRam::FindValue(std::string_view key, std::string_view& value) const {
-    for (std::size_t l = m_nSectionStart; l < m_lines.size(); ++l) {
-        const std::string_view line = m_lines[l];
-        if (line.front() == '[')
-            break;
-        if (line.size() > key.size() && line[key.size()] == '=' && line.starts_with(key)) {
-            value = line.substr(key.size() + 1);
-            return true;
-        }
+// Records read their sections in file order, so the section after the last one found is tried
+// before the sorted index.
+bool CData_FileExRam::LocateSection(std::string_view section) {
+    std::size_t index = m_nSectionIndex == kNoSection ? 0 : m_nSectionIndex + 1;
+    if (index >= m_sectionStarts.size() ||
+        CMap_StrPtr::CompareNoCase(SectionName(index), section) != 0) {
+        long found = 0;
+        if (!m_sections.Find(section, found))
+            return false;
+        index = static_cast<std::size_t>(found);
     }
-    return false;
+    m_nSectionIndex = index;
+    m_nSectionStart = m_sectionStarts[index];
+    return true;
+}
+
+// The line after the section's last line: the next header or the end.
+std::size_t CData_FileExRam::SectionEnd(std::size_t index) const {
+    return index + 1 < m_sectionStarts.size() ? m_sectionStarts[index + 1] - 1 : m_lines.size();
+}
+
+std::string_view CData_FileExRam::SectionName(std::size_t index) const {
+    return m_lines[m_sectionStarts[index] - 1].substr(1);
+}
+
+// The value of the first line of the section that holds the key followed by "=".
+bool CData_FileExRam::FindValue(std::string_view key, std::string_view& value) {
+    const std::size_t line = m_keys.Find(key);
+    if (line == SectionKeyIndex::npos)
+        return false;
+    value = m_lines[line].substr(key.size() + 1);
+    return true;
 }
 
 bool CData_FileExRam::LookUp(std::string_view section, std::string_view key,
@@ -294,7 +341,7 @@ int CData_FileExRam::GetString(std::string_view section, std::string_view key,
         out.assign(CutToBuffer(defaultText, bufferSize));
         return 0;
     }
-    out.assign(CutToBuffer(value.substr(0, value.find('\0')), bufferSize));
+    out.assign(CutToBuffer(value.substr(0, WordScan::Find(value, '\0')), bufferSize));
     return 1;
 }
 

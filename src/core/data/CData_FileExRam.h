@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common_files/CMap_StrPtr.h"
+#include "data/SectionKeyIndex.h"
 
 #include <climits>
 #include <cstddef>
@@ -12,25 +13,32 @@
 
 // Reader and writer of the configurator's document file: a sectioned text file of header lines
 // "[Name]" each followed by the section's "Key=Value" lines. Every line the writer produces ends
-// with CR LF; the file begins with an empty line and each section is preceded by one.
+// with CR LF; the file begins with an empty line and each section is preceded by one. A section's
+// keys must be written in one run: writing it again later gives a second header of that name.
 //
-// Reading (Open(1)) loads the whole file with one read, cuts it into lines in place and indexes
-// the section headers, so the thousands of look-ups of a load cost no file access and no copy per
-// line. A line ends at CR or LF (so files with LF alone read line by line too); empty lines are
-// skipped. Only on a header line (one that begins with "[") does "]" end the section name, so
-// values may hold "]", "=" and "[" and read back unchanged. Section names compare ignoring ASCII
-// case, keys byte-wise; the first line of a section with the key wins. Values cannot hold CR or
-// LF: PutString cuts a value there (with a trace line), and raw PutStruct bytes 0x0A or 0x0D end
-// the value on reading.
+// Reading (Open(1)) loads the whole file with one read and indexes its lines and section headers
+// in place, so the thousands of look-ups of a load cost no file access and no copy per line; a
+// section's keys are hashed as they are looked up. Reading rules:
+// - A line ends at CR or LF (files with LF alone read line by line too); empty lines are skipped.
+// - A line that begins with "[" is a header; its name ends at the first "]" (what follows it on
+//   the line counts as a line of its own). Elsewhere "]" is an ordinary character, so values may
+//   hold "]", "=" and "[" and read back unchanged.
+// - Section names compare ignoring ASCII case (of two sections with the same name a look-up finds
+//   one of them); keys compare byte-wise, untrimmed, and the first line of a section that begins
+//   with the key and "=" wins. The value is the rest of that line.
+// - Values cannot hold CR or LF: PutString cuts a value there (with a trace line); raw PutStruct
+//   bytes 0x0A or 0x0D end the value when read back.
 //
 // Writing (Open(0)) streams the lines into a new temporary file beside the target (same
-// directory, created exclusively with the mode of a new document). Close() commits: it flushes,
-// syncs and renames the temporary file over the target only when every write succeeded. A failed
-// save therefore leaves the old document as it was, and Close() returns 0 with the trace line
-// "Close() fails!". Destroying a store that is still open for writing abandons the new file.
+// directory, created exclusively, mode 0666 less the umask). Close() commits: it flushes, syncs
+// and renames the temporary file over the target (the file a symbolic link points to) only when
+// every write succeeded. A failed save therefore leaves the old document as it was, and Close()
+// returns 0 with the trace line "Close() fails! <reason>". Destroying a store that is still open
+// for writing abandons the new file.
 //
 // Results: 1 success, 0 failure or default taken, each failure with a trace line under
 // "CData_FileExRam". No failure stops a load: every get falls back to its default.
+// One thread at a time.
 class CData_FileExRam {
 public:
     // Longest file name taken: PATH_MAX - 1 (the original 259-character limit is raised so any
@@ -86,7 +94,10 @@ private:
     bool OpenForWriting();
     void IndexLines(std::size_t size);
     bool FindSection(std::string_view section, std::string_view operation);
-    bool FindValue(std::string_view key, std::string_view& value) const;
+    bool LocateSection(std::string_view section);
+    std::string_view SectionName(std::size_t index) const;
+    std::size_t SectionEnd(std::size_t index) const;
+    bool FindValue(std::string_view key, std::string_view& value);
     bool LookUp(std::string_view section, std::string_view key, std::string_view operation,
                 std::string_view& value);
     int PutLine(std::string_view section, std::string_view key, std::string_view value,
@@ -106,7 +117,13 @@ private:
     // Reading: the file with a line end appended, cut into lines; views point into it.
     std::unique_ptr<char[]> m_content;
     std::vector<std::string_view> m_lines;
+    // Section names to their position in m_sectionStarts, which holds in file order the number
+    // of the line after each header.
     CMap_StrPtr m_sections{500, 500};
+    std::vector<std::size_t> m_sectionStarts;
+    static constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
+    std::size_t m_nSectionIndex = kNoSection;
+    SectionKeyIndex m_keys;
 
     // Writing: the temporary file and the document it will replace.
     int m_nFd = -1;

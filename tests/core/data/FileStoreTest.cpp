@@ -81,6 +81,35 @@ TEST_F(DocumentStore, FindsValuesByTheReadingRules) {
     }
 }
 
+// Keys are indexed as they are asked for; the answers must not depend on the order of asking.
+TEST_F(DocumentStore, AnyOrderOfLookUpsGivesTheFirstLineOfTheKey) {
+    WriteFile("[A]\r\nK=1\r\nJ=2\r\nNoEquals\r\nK=3\r\na=b=c\r\nL=4\r\n"
+              "[B]\r\nK=5\r\n[C]\r\nM=6\r\n");
+    const std::vector<std::vector<std::pair<const char*, const char*>>> orders = {
+        {{"K", "1"}, {"J", "2"}, {"a", "b=c"}, {"L", "4"}, {"K", "1"}},
+        {{"J", "2"}, {"K", "1"}, {"L", "4"}, {"a=b", "c"}, {"a", "b=c"}},
+        {{"L", "4"}, {"X", nullptr}, {"K", "1"}, {"NoEquals", nullptr}, {"M", nullptr}},
+        {{"a=b", "c"}, {"a", "b=c"}, {"K", "1"}, {"X", nullptr}, {"X", nullptr}},
+    };
+    for (const auto& order : orders) {
+        CData_FileExRam store(path);
+        ASSERT_EQ(store.Open(1), 1);
+        for (const auto& [key, expected] : order) {
+            SCOPED_TRACE(key);
+            std::string out;
+            EXPECT_EQ(store.GetString("A", key, "-", out), expected ? 1 : 0);
+            EXPECT_EQ(out, expected ? expected : "-");
+        }
+        for (const auto& [section, expected] :
+             {std::pair{"B", "5"}, {"A", "1"}, {"b", "5"}, {"A", "1"}}) {
+            std::string out;
+            EXPECT_EQ(store.GetString(section, "K", "-", out), 1);
+            EXPECT_EQ(out, expected) << section;
+        }
+        store.Close();
+    }
+}
+
 TEST_F(DocumentStore, TracesOpenDefaultsAndMissingSections) {
     WriteFile("\r\n[A]\r\nK=1\r\n");
     CData_FileExRam store(path);
