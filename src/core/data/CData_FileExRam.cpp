@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,10 +151,10 @@ bool CData_FileExRam::OpenForReading() {
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     std::size_t size = ok ? static_cast<std::size_t>(info.st_size) : 0;
     if (ok) {
-        m_content = std::make_unique_for_overwrite<char[]>(size + 1 + kScanPadding);
-        std::memset(m_content.get() + size + 1, 0, kScanPadding);
+        m_content.reset(new (std::nothrow) char[size + 1 + kScanPadding]);
+        ok = m_content != nullptr;
         std::size_t got = 0;
-        while (got < size) {
+        while (ok && got < size) {
             const ssize_t n = ::read(fd, m_content.get() + got, size - got);
             if (n < 0 && errno == EINTR)
                 continue;
@@ -171,14 +172,16 @@ bool CData_FileExRam::OpenForReading() {
         return false;
     }
     m_content[size] = '\r';
+    std::memset(m_content.get() + size + 1, 0, kScanPadding);
     m_state = State::Reading;
     m_lines.reserve(std::max(kInitialLines, size / kTypicalLineLength));
     IndexLines(size);
     return true;
 }
 
-// One pass over the content: every CR or LF becomes a terminator, every other byte that follows
-// one starts a line. On a header line "]" ends the name, and what follows it starts a new line.
+// One pass over the content: every CR or LF ends a line, every other byte that follows one starts
+// a line. On a header line "]" ends the name (made zero-terminated for the section index), and
+// what follows it starts a new line.
 void CData_FileExRam::IndexLines(std::size_t size) {
     char* const text = m_content.get();
     std::size_t i = 0;
@@ -191,7 +194,7 @@ void CData_FileExRam::IndexLines(std::size_t size) {
         if (text[i] == '[') {
             while (!IsLineEnd(text[end]) && text[end] != ']')
                 ++end;
-            text[end] = '\0'; // the index holds the name as a zero-terminated text
+            text[end] = '\0';
             m_sections.Add(text + i + 1, static_cast<long>(m_sectionStarts.size()));
             m_sectionStarts.push_back(m_lines.size() + 1);
         } else {
