@@ -1,6 +1,36 @@
 #include "data/CData_LstData.h"
 
+#include "data/CData_CharSet.h"
+
 #include <algorithm>
+#include <string>
+
+namespace {
+
+std::string LowerCaseInfo(const CData& data, int which) {
+    std::string text = data.GetInfo(which);
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+// Collation order of two sort texts, with empty texts behind all others.
+int CompareSortTexts(const std::string& a, const std::string& b) {
+    const int order = CData_CharSet::Compare(a, b, 1);
+    if (order == 0 || (!a.empty() && !b.empty()))
+        return order;
+    return a.empty() ? 1 : -1;
+}
+
+struct SortEntry {
+    CData* object;
+    std::string key1;
+    std::string key2;
+};
+
+} // namespace
 
 CData_LstData::CData_LstData(std::uint32_t capacity) : m_nCapacity(capacity) {
     m_items.reserve(capacity);
@@ -77,6 +107,22 @@ int CData_LstData::Truncate(std::uint32_t n) {
     if (m_nCursor > n)
         m_nCursor = n;
     return 1;
+}
+
+std::vector<CData*> CData_LstData::SortedCopy(int key1, int key2) const {
+    std::vector<SortEntry> entries;
+    entries.reserve(m_items.size());
+    for (const auto& item : m_items)
+        entries.push_back({item.get(), LowerCaseInfo(*item, key1), LowerCaseInfo(*item, key2)});
+    std::stable_sort(entries.begin(), entries.end(), [](const SortEntry& a, const SortEntry& b) {
+        const int order = CompareSortTexts(a.key1, b.key1);
+        return order != 0 ? order < 0 : CompareSortTexts(a.key2, b.key2) < 0;
+    });
+    std::vector<CData*> sorted;
+    sorted.reserve(entries.size());
+    for (const SortEntry& entry : entries)
+        sorted.push_back(entry.object);
+    return sorted;
 }
 
 bool CData_LstData::operator==(const CData& other) const {

@@ -40,6 +40,12 @@ public:
     std::unique_ptr<CData> RemoveCurrent();
     // Destroys the objects from position n on; 0 (nothing changed) when n > count.
     int Truncate(std::uint32_t n);
+    // The objects ordered by GetInfo(key1), then GetInfo(key2), each compared in ASCII lower
+    // case with the phonebook collation (full set), an empty text after every other; objects
+    // equal in both keep their list order. The pointers stay owned by the list, which is not
+    // changed.
+    std::vector<CData*> SortedCopy(int key1, int key2) const;
+
     // Base comparison, equal counts and pairwise equal objects in list order.
     bool operator==(const CData& other) const override;
     // Same capacity, id and name, holding the NewDeepCopy of every object.

@@ -62,6 +62,32 @@ std::vector<std::uint32_t> Ids(CData_LstData& list) {
     return ids;
 }
 
+// A record with a name and a number, as the phonebook sorts them (keys 1 and 2).
+class NamedData : public CData {
+public:
+    NamedData(std::uint32_t id, std::string name, std::string number)
+        : m_name(std::move(name)), m_number(std::move(number)) {
+        m_nId = id;
+        MakeName("Named");
+    }
+    int MoveFile(int, int) override { return 1; }
+    std::string GetInfo(int which) const override {
+        return which == 1 ? m_name : which == 2 ? m_number : CData::GetInfo(which);
+    }
+
+    std::string m_name;
+    std::string m_number;
+};
+
+std::vector<std::string> SortedNames(const CData_LstData& list) {
+    std::vector<std::string> names;
+    for (CData* item : list.SortedCopy(1, 2)) {
+        const auto* named = static_cast<NamedData*>(item);
+        names.push_back(named->m_name + "/" + named->m_number);
+    }
+    return names;
+}
+
 int MarkerOf(CData* item) {
     return static_cast<CountedData*>(item)->m_marker;
 }
@@ -243,4 +269,26 @@ TEST(DataList, MoveFileAndTraceInfoReachEveryObject) {
     const std::size_t first = capture.Text().find("CData: 1  10  \r\n");
     EXPECT_NE(first, std::string::npos);
     EXPECT_GT(capture.Text().find("CData: 2  20  \r\n"), first);
+}
+
+TEST(DataList, SortedCopyOrdersByNameThenNumberWithEmptyLast) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> entries;
+        std::vector<std::string> sorted;
+    };
+    const Case cases[] = {
+        {{{"bob", "1"}, {"", "2"}, {"Alice", "3"}}, {"Alice/3", "bob/1", "/2"}},
+        {{{"Zoe", "1"}, {"\xC4rger", "2"}, {"Adam", "3"}}, {"Adam/3", "\xC4rger/2", "Zoe/1"}},
+        {{{"Max", "22"}, {"max", "21"}, {"Max", ""}, {"MAX", "3"}},
+         {"max/21", "Max/22", "MAX/3", "Max/"}},
+        {{{"", ""}, {"", "9"}, {"a b", ""}, {"ab", ""}}, {"a b/", "ab/", "/9", "/"}},
+    };
+    for (const Case& c : cases) {
+        CData_LstData list(10);
+        std::uint32_t id = 0;
+        for (const auto& [name, number] : c.entries)
+            list.Add(std::make_unique<NamedData>(id++, name, number));
+        EXPECT_EQ(SortedNames(list), c.sorted);
+        EXPECT_EQ(static_cast<NamedData*>(list.GetById(0))->m_name, c.entries[0].first);
+    }
 }
