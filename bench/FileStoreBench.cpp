@@ -79,17 +79,6 @@ void LoadWithFileStore(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size));
 }
 
-void OpenOnly(benchmark::State& state) {
-    Document& doc = TheDocument();
-    CData_FileExRam store(doc.path);
-    for (auto _ : state) {
-        store.Open(1);
-        store.Close();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size));
-}
-BENCHMARK(OpenOnly)->Unit(benchmark::kMillisecond);
-
 void ReadAndCountLines(benchmark::State& state) {
     Document& doc = TheDocument();
     for (auto _ : state) {
@@ -106,9 +95,21 @@ void ReadAndCountLines(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size));
 }
 
+// Only the load and the line and section index, without look-ups: where the time goes.
+void OpenAndIndexOnly(benchmark::State& state) {
+    Document& doc = TheDocument();
+    CData_FileExRam store(doc.path);
+    for (auto _ : state) {
+        store.Open(1);
+        store.Close();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size));
+}
+
 } // namespace
 
 BENCHMARK(LoadWithFileStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAndCountLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndIndexOnly)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
