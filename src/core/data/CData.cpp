@@ -1,0 +1,65 @@
+#include "data/CData.h"
+
+#include "common_files/Trace.h"
+#include "data/CData_FileExRam.h"
+
+#include <cstdio>
+
+namespace {
+constexpr std::string_view kClass = "CData";
+}
+
+CData::~CData() = default;
+
+bool CData::operator==(const CData& other) const {
+    return m_nId == other.m_nId && m_strName == other.m_strName;
+}
+
+bool CData::operator!=(const CData& other) const {
+    return !(*this == other);
+}
+
+std::unique_ptr<CData> CData::NewDeepCopy() const {
+    Trace::Line(kClass, "NewDeepCopy() Not implemented!");
+    return nullptr;
+}
+
+int CData::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
+    if (dataDir == DataDir::Acknowledge && block != nullptr) {
+        block[0] = 0x00;
+        block[1] = static_cast<std::uint8_t>(arg & 1);
+        return 2;
+    }
+    Trace::Line(kClass, "MoveBlock() Not implemented!");
+    return 0;
+}
+
+std::string CData::GetInfo(int which) const {
+    return "Inf " + std::to_string(which);
+}
+
+int CData::TraceInfo(int count) const {
+    std::string line;
+    for (int i = 0; i < count; ++i) {
+        line += GetInfo(i);
+        line += "  ";
+    }
+    Trace::Line(kClass, line);
+    return 1;
+}
+
+int CData::Transform(int /*arg*/) {
+    Trace::Line(kClass, "Transform() Not implemented!");
+    return 0;
+}
+
+void CData::MakeName(std::string_view base) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "_%08X", static_cast<unsigned>(m_nId));
+    m_strName.assign(base);
+    m_strName += digits;
+}
+
+int CData::SetFile(std::string_view path) {
+    return FileStore().SetFileName(path);
+}

@@ -1,0 +1,408 @@
+#include "data/CData_FileExRam.h"
+
+#include "common_files/Trace.h"
+#include "data/WordScan.h"
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view kClass = "CData_FileExRam";
+constexpr std::size_t kInitialLines = 10000;
+constexpr std::size_t kTypicalLineLength = 20;
+constexpr std::size_t kFlushSize = 64 * 1024;
+constexpr int kTempAttempts = 100;
+
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// Line ends are found eight bytes at a time; the content carries this many readable bytes behind
+// its final CR so that a word read never leaves the buffer.
+constexpr std::size_t kScanPadding = 8;
+
+// Position of the first CR or LF at or after from; the final CR of the content stops the search.
+std::size_t FindLineEnd(const char* text, std::size_t from) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (;; from += 8) {
+            const std::uint64_t word = WordScan::Load64(text + from);
+            const std::uint64_t ends =
+                WordScan::BytesEqual(word, '\r') | WordScan::BytesEqual(word, '\n');
+            if (ends != 0)
+                return from + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+        }
+    }
+    while (!IsLineEnd(text[from]))
+        ++from;
+    return from;
+}
+
+std::string_view CutToBuffer(std::string_view text, std::size_t bufferSize) {
+    return text.substr(0, bufferSize == 0 ? 0 : bufferSize - 1);
+}
+
+std::string ResolveTarget(const std::string& name) {
+    // Saving through a symbolic link replaces the file it points to, not the link.
+    char resolved[PATH_MAX];
+    if (::realpath(name.c_str(), resolved) != nullptr)
+        return resolved;
+    return name;
+}
+
+// Creates a new file beside target, refusing to reuse or follow an existing path.
+int CreateTempBeside(const std::string& target, std::string& tempName) {
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+        tempName = target + ".tmp" + std::to_string(random() % 1000000);
+        const int fd =
+            ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+void SyncDirectoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+CData_FileExRam::CData_FileExRam(std::string_view fileName) {
+    SetFileName(fileName);
+}
+
+CData_FileExRam::~CData_FileExRam() {
+    if (m_state == State::Writing)
+        AbandonWrite();
+}
+
+int CData_FileExRam::SetFileName(std::string_view fileName) {
+    if (fileName.empty() || fileName.size() > kMaxFileName ||
+        fileName.find('\0') != std::string_view::npos) {
+        m_strFileName.clear();
+        return 0;
+    }
+    m_strFileName.assign(fileName);
+    return 1;
+}
+
+int CData_FileExRam::GetFileName(char* buffer, std::size_t size) const {
+    if (buffer == nullptr || size < m_strFileName.size() + 1) {
+        if (buffer != nullptr && size > 0)
+            buffer[0] = '\0';
+        return 0;
+    }
+    std::memcpy(buffer, m_strFileName.c_str(), m_strFileName.size() + 1);
+    return 1;
+}
+
+int CData_FileExRam::Open(int read) {
+    Trace::Line(kClass, "Open() " + m_strFileName);
+    if (m_state != State::Closed)
+        return 0;
+    if (!(read > 0 ? OpenForReading() : OpenForWriting())) {
+        Trace::Line(kClass, "Open() fails!");
+        return 0;
+    }
+    m_strSection.clear();
+    m_bSectionFound = false;
+    m_nSectionIndex = kNoSection;
+    return 1;
+}
+
+bool CData_FileExRam::OpenForReading() {
+    if (m_strFileName.empty())
+        return false;
+    const int fd = ::open(m_strFileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    std::size_t size = ok ? static_cast<std::size_t>(info.st_size) : 0;
+    if (ok) {
+        m_content.reset(new (std::nothrow) char[size + 1 + kScanPadding]);
+        ok = m_content != nullptr;
+        std::size_t got = 0;
+        while (ok && got < size) {
+            const ssize_t n = ::read(fd, m_content.get() + got, size - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = n == 0; // the file shrank meanwhile: take what is there
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        size = got;
+    }
+    ::close(fd);
+    if (!ok) {
+        FreeContent();
+        return false;
+    }
+    m_content[size] = '\r';
+    std::memset(m_content.get() + size + 1, 0, kScanPadding);
+    m_state = State::Reading;
+    m_lines.reserve(std::max(kInitialLines, size / kTypicalLineLength));
+    IndexLines(size);
+    return true;
+}
+
+// One pass over the content: every CR or LF ends a line, every other byte that follows one starts
+// a line. On a header line "]" ends the name (made zero-terminated for the section index), and
+// what follows it starts a new line.
+void CData_FileExRam::IndexLines(std::size_t size) {
+    char* const text = m_content.get();
+    std::size_t i = 0;
+    while (i < size) {
+        if (IsLineEnd(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        if (text[i] == '[') {
+            while (!IsLineEnd(text[end]) && text[end] != ']')
+                ++end;
+            text[end] = '\0';
+            m_sections.Add(text + i + 1, static_cast<long>(m_sectionStarts.size()));
+            m_sectionStarts.push_back(m_lines.size() + 1);
+        } else {
+            end = FindLineEnd(text, end);
+        }
+        m_lines.emplace_back(text + i, end - i);
+        i = end + 1;
+        if (text[end] == '\r' && text[i] == '\n') // the usual CR LF in one step
+            ++i;
+    }
+}
+
+void CData_FileExRam::FreeContent() {
+    m_lines.clear();
+    m_lines.shrink_to_fit();
+    m_sections.RemoveAll();
+    m_sectionStarts.clear();
+    m_keys.Clear();
+    m_content.reset();
+}
+
+bool CData_FileExRam::OpenForWriting() {
+    if (m_strFileName.empty())
+        return false;
+    m_strTarget = ResolveTarget(m_strFileName);
+    m_nFd = CreateTempBeside(m_strTarget, m_strTempName);
+    if (m_nFd < 0)
+        return false;
+    m_nWriteError = 0;
+    m_writeBuffer.clear();
+    m_state = State::Writing;
+    return true;
+}
+
+int CData_FileExRam::Close() {
+    Trace::Line(kClass, "Close()");
+    int result = 1;
+    if (m_state == State::Writing && !CommitWrite()) {
+        Trace::Line(kClass, std::string("Close() fails! ") + std::strerror(m_nWriteError));
+        result = 0;
+    }
+    FreeContent();
+    m_state = State::Closed;
+    return result;
+}
+
+bool CData_FileExRam::CommitWrite() {
+    Flush();
+    if (m_nWriteError == 0 && ::fsync(m_nFd) != 0)
+        m_nWriteError = errno;
+    if (::close(m_nFd) != 0 && m_nWriteError == 0)
+        m_nWriteError = errno;
+    m_nFd = -1;
+    if (m_nWriteError == 0 && ::rename(m_strTempName.c_str(), m_strTarget.c_str()) != 0)
+        m_nWriteError = errno;
+    if (m_nWriteError != 0) {
+        ::unlink(m_strTempName.c_str());
+        return false;
+    }
+    SyncDirectoryOf(m_strTarget);
+    return true;
+}
+
+void CData_FileExRam::AbandonWrite() {
+    ::close(m_nFd);
+    m_nFd = -1;
+    ::unlink(m_strTempName.c_str());
+    m_state = State::Closed;
+}
+
+void CData_FileExRam::Write(std::string_view bytes) {
+    m_writeBuffer.append(bytes);
+    if (m_writeBuffer.size() >= kFlushSize)
+        Flush();
+}
+
+void CData_FileExRam::Flush() {
+    if (m_nWriteError == 0 && !WriteAll(m_nFd, m_writeBuffer.data(), m_writeBuffer.size()))
+        m_nWriteError = errno != 0 ? errno : EIO;
+    m_writeBuffer.clear();
+}
+
+bool CData_FileExRam::FindSection(std::string_view section, std::string_view operation) {
+    if (WordScan::Equal(section, m_strSection))
+        return m_bSectionFound;
+    m_strSection.assign(section);
+    m_bSectionFound = m_state == State::Reading && LocateSection(section);
+    if (m_bSectionFound)
+        m_keys.Reset(m_lines, m_nSectionStart, SectionEnd(m_nSectionIndex));
+    else
+        Trace::Line(kClass, std::string(operation) + " Section not found: " + m_strSection);
+    return m_bSectionFound;
+}
+
+// Records read their sections in file order, so the section after the last one found is tried
+// before the sorted index.
+bool CData_FileExRam::LocateSection(std::string_view section) {
+    std::size_t index = m_nSectionIndex == kNoSection ? 0 : m_nSectionIndex + 1;
+    if (index >= m_sectionStarts.size() ||
+        CMap_StrPtr::CompareNoCase(SectionName(index), section) != 0) {
+        long found = 0;
+        if (!m_sections.Find(section, found))
+            return false;
+        index = static_cast<std::size_t>(found);
+    }
+    m_nSectionIndex = index;
+    m_nSectionStart = m_sectionStarts[index];
+    return true;
+}
+
+// The line after the section's last line: the next header or the end.
+std::size_t CData_FileExRam::SectionEnd(std::size_t index) const {
+    return index + 1 < m_sectionStarts.size() ? m_sectionStarts[index + 1] - 1 : m_lines.size();
+}
+
+std::string_view CData_FileExRam::SectionName(std::size_t index) const {
+    return m_lines[m_sectionStarts[index] - 1].substr(1);
+}
+
+// The value of the first line of the section that holds the key followed by "=".
+bool CData_FileExRam::FindValue(std::string_view key, std::string_view& value) {
+    const std::size_t line = m_keys.Find(key);
+    if (line == SectionKeyIndex::npos)
+        return false;
+    value = m_lines[line].substr(key.size() + 1);
+    return true;
+}
+
+bool CData_FileExRam::LookUp(std::string_view section, std::string_view key,
+                             std::string_view operation, std::string_view& value) {
+    if (m_state == State::Closed) {
+        Trace::Line(kClass, std::string(operation) + " File not opened!");
+        return false;
+    }
+    if (FindSection(section, operation) && FindValue(key, value))
+        return true;
+    Trace::Line(kClass, std::string(section) + " " + std::string(operation) +
+                            " default: " + std::string(key));
+    return false;
+}
+
+int CData_FileExRam::GetString(std::string_view section, std::string_view key,
+                               std::string_view defaultText, std::string& out,
+                               std::size_t bufferSize) {
+    std::string_view value;
+    if (!LookUp(section, key, "GetString()", value)) {
+        out.assign(CutToBuffer(defaultText, bufferSize));
+        return 0;
+    }
+    out.assign(CutToBuffer(value.substr(0, WordScan::Find(value, '\0')), bufferSize));
+    return 1;
+}
+
+int CData_FileExRam::GetStruct(std::string_view section, std::string_view key, void* out,
+                               std::size_t length) {
+    std::string_view value;
+    if (out == nullptr || !LookUp(section, key, "GetStruct()", value))
+        return 0;
+    const std::size_t copied = std::min(length, value.size());
+    auto* bytes = static_cast<unsigned char*>(out);
+    std::memcpy(bytes, value.data(), copied);
+    std::memset(bytes + copied, 0, length - copied);
+    return 1;
+}
+
+int CData_FileExRam::PutString(std::string_view section, std::string_view key,
+                               std::string_view value) {
+    const std::size_t lineEnd = value.find_first_of("\r\n");
+    if (lineEnd != std::string_view::npos && m_state == State::Writing) {
+        // A line end inside a value would split the line and could forge further keys.
+        Trace::Line(kClass, "PutString() line end in value cut: " + std::string(key));
+        value = value.substr(0, lineEnd);
+    }
+    return PutLine(section, key, value, "PutString()");
+}
+
+int CData_FileExRam::PutStruct(std::string_view section, std::string_view key, const void* bytes,
+                               std::size_t length) {
+    if (bytes == nullptr)
+        length = 0;
+    return PutLine(section, key, {static_cast<const char*>(bytes), length}, "PutStruct()");
+}
+
+int CData_FileExRam::PutLine(std::string_view section, std::string_view key, std::string_view value,
+                             std::string_view operation) {
+    if (m_state != State::Writing) {
+        Trace::Line(kClass, std::string(operation) + " File not opened!");
+        return 0;
+    }
+    if (section != m_strSection) {
+        m_strSection.assign(section);
+        Write("\r\n[");
+        Write(section);
+        Write("]\r\n");
+    }
+    Write(key);
+    Write("=");
+    Write(value);
+    Write("\r\n");
+    return m_nWriteError == 0 ? 1 : 0;
+}
+
+CData_FileExRam& FileStore() {
+    static CData_FileExRam store = [] {
+        const char* home = std::getenv("HOME");
+        const std::string name = "TF10Cf.Qvl";
+        return CData_FileExRam(home != nullptr && *home != '\0' ? std::string(home) + "/" + name
+                                                                : name);
+    }();
+    return store;
+}
