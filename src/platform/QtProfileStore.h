@@ -14,7 +14,7 @@ class QtProfileStore : public ProfileStore {
 public:
     explicit QtProfileStore(const std::vector<std::string>& keyPath);
 
-    int GetInt(const std::string& section, const std::string& key, int defaultValue) const override;
+    int GetInt(const std::string& section, const std::string& key, int fallback) const override;
     std::string GetText(const std::string& section, const std::string& key,
                         const std::string& defaultValue) const override;
     int SetInt(const std::string& section, const std::string& key, int value) override;
