@@ -22,10 +22,10 @@ bool IsOption(std::string_view argument, std::string_view option) {
 }
 
 int HasOption(std::span<const std::string> arguments, std::string_view option) {
-    return std::any_of(arguments.begin(), arguments.end(),
-                       [option](const std::string& argument) { return IsOption(argument, option); })
-               ? 1
-               : 0;
+    for (const std::string& argument : arguments)
+        if (IsOption(argument, option))
+            return 1;
+    return 0;
 }
 
 std::string JoinArguments(const std::vector<std::string>& arguments) {

@@ -18,7 +18,7 @@ struct ProfileSettings {
     int m_nScreenY = 20;       // main window top edge
     int m_nScreenDX = 0;       // main window width
     int m_nScreenDY = 0;       // main window height
-    int m_bSetTX08 = 0;        // switch "TX08" (never written back)
+    int m_bSetTX08 = 0;        // switch "TX08": every edition that allows TX08 enables it anyway
     int m_bSetTX12 = 0;        // switch "TX12": enables TX12 from firmware 2.02
     int m_bSetTX20 = 0;        // switch "TX20": enables TX20 in the ORVEX edition
     std::string m_strDataPath; // directory offered for documents; the home directory by default
