@@ -5,6 +5,7 @@
 #include "ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/Trace.h"
+#include "types/CData_Types.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,24 +16,11 @@ namespace {
 constexpr std::string_view kClass = "CTF10CfApp";
 constexpr int kChmFirmware = 3010;
 
-// A dotted version text in thousandths ("2.31" is 2310, "V1.2.3" is 1200, "12" is 12000).
-int VersionNumber(std::string_view text) {
-    constexpr int kWholeLimit = 2000000;
-    std::size_t pos = 0;
-    while (pos < text.size() && !std::isdigit(static_cast<unsigned char>(text[pos])))
-        ++pos;
-    int whole = 0;
-    for (; pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])); ++pos)
-        whole = std::min(whole * 10 + (text[pos] - '0'), kWholeLimit);
-    while (pos < text.size() && !std::isdigit(static_cast<unsigned char>(text[pos])))
-        ++pos;
-    int fraction = 0;
-    int scale = 100;
-    for (; pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])); ++pos) {
-        fraction += (text[pos] - '0') * scale;
-        scale /= 10;
-    }
-    return whole * 1000 + fraction;
+// A dotted version text in thousandths ("2.31" is 2310).
+int VersionNumber(const std::string& text) {
+    int number = 0;
+    CData_Types::StrToVersionNumber(number, text.c_str());
+    return number;
 }
 
 // Atoi-like: the leading number of a text, 0 when there is none.
