@@ -1,0 +1,69 @@
+#pragma once
+
+#include "data/CData.h"
+#include "data/CData_AllCfg.h"
+#include "data/CData_AllDialName.h"
+#include "data/CData_Version.h"
+
+#include <cstdint>
+
+// One telephone's complete data set: its version record, its configuration and its phonebook.
+// Loads and saves the whole set in one document file, reads the two settings files of the PABX
+// link modes, applies the edition's default keys and entries to a new document, repairs key
+// functions the telephone cannot perform, and maps every block id to the object that handles it.
+class CData_All : public CData {
+public:
+    CData_All();
+    CData_All(const CData_All& other);
+    CData_All& operator=(const CData_All& other);
+    ~CData_All() override;
+
+    void SetIndex(std::uint32_t index);
+
+    // Base comparison, then configuration, then phonebook; the version record is not compared.
+    bool operator==(const CData& other) const override;
+    bool operator!=(const CData& other) const override;
+    std::unique_ptr<CData> NewDeepCopy() const override;
+    // Sorts the phonebook, opens the program-wide file store for reading (direction 0) or
+    // writing, moves the version record, the configuration and the phonebook (where the
+    // application serves them) and closes the store. Returns 1; see LastCloseResult.
+    int MoveFile(int direction, int format) override;
+    // Whether the store's Close at the end of the last MoveFile succeeded (a failed save).
+    int LastCloseResult() const { return m_nLastClose; }
+
+    // Reads the PABX link settings file (section "SystelConfiguration") named by SetFile.
+    int MoveFileSystel();
+    // Reads the PABX settings file (section "System") named by SetFile.
+    int MoveFilePabx();
+
+    // Repairs key functions that the telephone cannot perform. Returns 1.
+    int Validate();
+    // Edition defaults for a new document; 0 when the edition does not use them, else 1.
+    int SetKeyDefaults();
+    int SetKeyDefaultsV4();
+
+    // The object that handles a block id (low byte counts); index carries the record index in
+    // and, for the basic settings record, the part number out. Null with a trace line for an
+    // unknown block or an index outside its rule.
+    CData* ObjInd_From_BlockInd(std::uint8_t blockId, int& index);
+
+    // Number of function keys in use; re-indexes the keys in use.
+    int GetKeyCount();
+    // Keys of one KM2 module.
+    int GetModuleKeyCount() const { return 42; }
+    // Number of basic settings parts a transfer requests (6 to 9).
+    int GetBasicPartCount() const;
+
+    void SortDialNames();
+    void ResetCfg();
+    void ResetDialNames();
+    bool IsDialNameEmpty() const;
+    bool IsDialNameFull() const;
+
+    CData_Version m_Version;
+    CData_AllCfg m_Cfg;
+    CData_AllDialName m_DialNames;
+
+private:
+    int m_nLastClose = 1;
+};
