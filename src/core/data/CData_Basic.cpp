@@ -203,6 +203,12 @@ void MoveText(BlockCursor& cursor, bool build, std::string& field, std::size_t l
         cursor.GetText(field, limit, kind);
 }
 
+// Decoding, building and requesting; the other directions are the base class's.
+bool MovesParts(int dataDir) {
+    return dataDir == DataDir::FromBlock || dataDir == DataDir::ToBlock ||
+           dataDir == DataDir::Request;
+}
+
 std::string& ProgramLanguageText() {
     static std::string language = "UK";
     return language;
@@ -361,9 +367,7 @@ int CData_Basic::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
         return CData::MoveBlock(dataDir, block, arg);
     }
     const int blockId = BlockIdOf(arg);
-    const bool known =
-        dataDir == DataDir::FromBlock || dataDir == DataDir::ToBlock || dataDir == DataDir::Request;
-    if (blockId < 0 || !known)
+    if (blockId < 0 || !MovesParts(dataDir))
         return CData::MoveBlock(dataDir, block, arg);
     if (arg == 6)
         Trace::Line(kClass, "UNIT NAME");
@@ -447,9 +451,9 @@ void CData_Basic::MoveHeadSet(BlockCursor& cursor, bool build) {
 
 // Part 4, block 0x34.
 void CData_Basic::MoveDisplay(BlockCursor& cursor, bool build) {
-    for (int* field :
-         {&m_bDispNumberOut, &m_bDispNumberIn, &m_nDispCall, &m_nDispCharge, &m_bDispNumberListLed})
+    for (int* field : {&m_bDispNumberOut, &m_bDispNumberIn, &m_nDispCall, &m_nDispCharge})
         MoveByte(cursor, build, *field);
+    MoveByte(cursor, build, m_bDispNumberListLed);
     if (Props().m_bDisplayLanguage)
         MoveByte(cursor, build, m_nDisplayLanguage);
 }

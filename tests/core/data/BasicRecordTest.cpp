@@ -390,8 +390,9 @@ TEST_F(BasicRecord, DocumentTextOfThePlainModel) {
     TempDocument document;
     CData_Basic sample = Sample();
     EXPECT_EQ(document.Write(sample),
-              "\r\n[Basic_00000000]\r\nDialFilterUse=BLOCKALLEXPECTFREE\r\nSilence=OFF_EXCEPTNOTICE"
-              "\r\nLcrMode=REPEAT_CARRIER\r\nDispCall=DATE_TIME\r\nDispCharge=TIME\r\nDialPre=0\r\n"
+              "\r\n[Basic_00000000]\r\nDialFilterUse=BLOCKALLEXPECTFREE\r\n"
+              "Silence=OFF_EXCEPTNOTICE\r\nLcrMode=REPEAT_CARRIER\r\nDispCall=DATE_TIME\r\n"
+              "DispCharge=TIME\r\nDialPre=0\r\n"
               "DialPreInt=00\r\nPayMult=1,25\r\nPayStr=DM\xE4\r\nParkCode=12\r\n"
               "UnitName=B\xFCro\r\nDirectCall=123\r\nLoudBox=5\r\nLoudHand=2\r\nLoudKnock=4\r\n"
               "LoudAlarmCall=6\r\nLoudSilence=1\r\nLcrRepeat=9\r\nPabxType=7\r\nDialLen=7\r\n"
