@@ -1,0 +1,72 @@
+#include "data/BlockCursor.h"
+
+#include "data/CData.h"
+#include "data/CData_CharSet.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+// Names and displayed texts use the telephone's full character set.
+constexpr int kFullSet = 1;
+} // namespace
+
+BlockCursor::BlockCursor(std::uint8_t* block, int position)
+    : m_block(block), m_nPosition(std::clamp(position, 0, CData::kBlockSize)) {}
+
+std::size_t BlockCursor::Room() const {
+    return static_cast<std::size_t>(CData::kBlockSize - m_nPosition);
+}
+
+void BlockCursor::PutByte(int value) {
+    if (Room() == 0)
+        return;
+    m_block[m_nPosition++] = static_cast<std::uint8_t>(value);
+}
+
+void BlockCursor::PutNumber(std::uint32_t value, int byteCount) {
+    for (int shift = 8 * (byteCount - 1); shift >= 0; shift -= 8)
+        PutByte(static_cast<int>((value >> shift) & 0xFF));
+}
+
+void BlockCursor::PutText(std::string_view text, Text kind) {
+    if (Room() == 0)
+        return;
+    const std::size_t length = std::min({text.size(), Room() - 1, std::size_t{255}});
+    PutByte(static_cast<int>(length));
+    std::uint8_t* characters = m_block + m_nPosition;
+    std::memcpy(characters, text.data(), length);
+    if (kind == Text::Converted)
+        CData_CharSet::PcToPhone(characters, length, kFullSet);
+    m_nPosition += static_cast<int>(length);
+}
+
+int BlockCursor::GetByte() {
+    if (Room() == 0)
+        return 0;
+    return m_block[m_nPosition++];
+}
+
+int BlockCursor::Peek() const {
+    return Room() == 0 ? 0 : m_block[m_nPosition];
+}
+
+bool BlockCursor::Expect(int value) {
+    return GetByte() == value;
+}
+
+std::uint32_t BlockCursor::GetNumber(int byteCount) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < byteCount; ++i)
+        value = (value << 8) | static_cast<std::uint32_t>(GetByte());
+    return value;
+}
+
+void BlockCursor::GetText(std::string& out, std::size_t limit, Text kind) {
+    const auto length = static_cast<std::size_t>(GetByte());
+    const std::size_t taken = std::min({length, limit, Room()});
+    CData_CharSet::memcpycstr(out, m_block + m_nPosition, taken);
+    if (kind == Text::Converted)
+        CData_CharSet::PhoneToPc(out.data(), out.size(), kFullSet);
+    m_nPosition += static_cast<int>(taken);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Walks through the fields of one wire block in order, for the records that build and decode
+// blocks. It never touches a byte at or beyond CData::kBlockSize: a text that would not fit is
+// cut to the room left, and reading past the end yields 0 without moving on, so a consumed or
+// written length never exceeds the block.
+class BlockCursor {
+public:
+    // Whether a text travels in the telephone's character set (names and displayed texts) or
+    // as it stands (digits and dialling codes).
+    enum class Text { Plain, Converted };
+
+    // Starts at position (0 is the block id).
+    BlockCursor(std::uint8_t* block, int position);
+
+    int Position() const { return m_nPosition; }
+
+    void PutByte(int value);
+    // Most significant byte first.
+    void PutNumber(std::uint32_t value, int byteCount);
+    // A length byte and the characters; cut to the room left in the block and to 255.
+    void PutText(std::string_view text, Text kind);
+
+    int GetByte();
+    // The next byte without moving on (0 at the end).
+    int Peek() const;
+    // Reads the next byte and tells whether it is the expected one.
+    bool Expect(int value);
+    std::uint32_t GetNumber(int byteCount);
+    // A length byte L, then min(L, limit) characters (a zero byte ends the text early); the
+    // position moves on by the characters taken.
+    void GetText(std::string& out, std::size_t limit, Text kind);
+
+private:
+    std::size_t Room() const;
+
+    std::uint8_t* m_block;
+    int m_nPosition;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/CData.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Type, version, release and serial number of the extension module at one of the four module
+// positions (index 0 to 3, section "VersionModule_0000000n"); wire block 0x9F.
+class CData_VersionModule : public CData {
+public:
+    // Module types.
+    static constexpr int kNone = 0;
+    static constexpr int kKM2 = 1;
+    static constexpr int kAnswerMachine = 2; // "AB"
+
+    CData_VersionModule();
+
+    void SetIndex(std::uint32_t index);
+
+    bool operator==(const CData& other) const override;
+    std::unique_ptr<CData> NewDeepCopy() const override;
+    int MoveFile(int direction, int format) override;
+    // Request: 0x9F, 0, index. Data: 0x9F, 1, index, type, version, release, serial number.
+    // Decoding refuses (0) a block whose head or index differs.
+    int MoveBlock(int dataDir, std::uint8_t* block, int arg) override;
+    // 0 position number (index + 1), 1 "KM2", 2 version, 3 release, 4 serial number.
+    std::string GetInfo(int which) const override;
+
+    int m_nModuleType = kNone;
+    std::string m_strVersion;
+    std::string m_strRelease;
+    std::string m_strSerialNo;
+
+private:
+    int BuildBlock(std::uint8_t* block);
+    int DecodeBlock(std::uint8_t* block);
+};
