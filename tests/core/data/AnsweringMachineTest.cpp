@@ -148,20 +148,26 @@ TEST(AnswerMaschine, BadDocumentValuesTakeSubstitutes) {
         const char* text;
         std::function<int(const CData_AnswerMaschine&)> field;
         int expected;
+        const char* message = ""; // the substitution's trace line
     };
     const Case cases[] = {
-        {"SpeechQuality", "3", [](auto& m) { return m.m_nSpeechQuality; }, 0},
-        {"iCallDeflection", "4", [](auto& m) { return m.m_iCallDeflection; }, 0},
-        {"CallsTillCalldefelction", "14", [](auto& m) { return m.m_nCallsTillCalldefelction; }, 0},
+        {"SpeechQuality", "3", [](auto& m) { return m.m_nSpeechQuality; }, 0,
+         "StrToSpeechQuality() Invalid range!"},
+        {"iCallDeflection", "4", [](auto& m) { return m.m_iCallDeflection; }, 0,
+         "StrToInt() Invalid range!"},
+        {"CallsTillCalldefelction", "14", [](auto& m) { return m.m_nCallsTillCalldefelction; }, 0,
+         "StrToCallsTillCalldefelction() Invalid range!"},
         {"CallsTillCalldefelction", "13", [](auto& m) { return m.m_nCallsTillCalldefelction; }, 13},
-        {"Active", "on", [](auto& m) { return m.m_bActive; }, 0},
+        {"Active", "on", [](auto& m) { return m.m_bActive; }, 0, "StrToBool() Invalid string!"},
         {"Listen", "On", [](auto& m) { return m.m_bListen; }, 1},
     };
     TempDocument doc;
     for (const Case& c : cases) {
         CData_AnswerMaschine machine = SampleMachine();
+        TraceCapture trace;
         doc.Read(machine, "[AnswerMaschine_00000000]\r\n" + std::string(c.key) + "=" + c.text);
         EXPECT_EQ(c.field(machine), c.expected) << c.key << "=" << c.text;
+        EXPECT_TRUE(trace.Contains(c.message)) << c.message;
     }
     CData_AnswerMaschine machine;
     doc.Read(machine, "[AnswerMaschine_00000000]\r\nCallDeflectionNumber=12-34" +
@@ -320,23 +326,31 @@ TEST(AnsMaschPerMsn, BadDocumentValuesTakeSubstitutes) {
         const char* text;
         std::function<int(const CData_AnsMaschPerMsn&)> field;
         int expected;
+        const char* message = ""; // the substitution's trace line
     };
     const Case cases[] = {
-        {"MaxMessageTime", "0", [](auto& p) { return p.m_nMaxMessageTime; }, 1},
+        {"MaxMessageTime", "0", [](auto& p) { return p.m_nMaxMessageTime; }, 1,
+         "StrToCallsMaxMessageTime() Invalid range!"},
         {"MaxMessageTime", "5", [](auto& p) { return p.m_nMaxMessageTime; }, 1},
-        {"MainOperationMode", "5", [](auto& p) { return p.m_nMainOperationMode; }, 1},
-        {"ActivationTime", "10", [](auto& p) { return p.m_nActivationTime; }, 0},
-        {"MainAnnouncement", "11", [](auto& p) { return p.m_nMainAnnouncement; }, 0},
+        {"MainOperationMode", "5", [](auto& p) { return p.m_nMainOperationMode; }, 1,
+         "StrToOperationMode() Invalid range!"},
+        {"ActivationTime", "10", [](auto& p) { return p.m_nActivationTime; }, 0,
+         "StrToCallsActivationTime() Invalid range!"},
+        {"MainAnnouncement", "11", [](auto& p) { return p.m_nMainAnnouncement; }, 0,
+         "StrToAnnouncement() Invalid range!"},
         {"MainAnnouncement", "10", [](auto& p) { return p.m_nMainAnnouncement; }, 10},
-        {"TimeTypeDay", "9", [](auto& p) { return p.m_nTimeTypeDay; }, 0},
+        {"TimeTypeDay", "9", [](auto& p) { return p.m_nTimeTypeDay; }, 0,
+         "StrToTimeType() Invalid range!"},
         {"TimeTypeWeek_TimeType2_7", "9", [](auto& p) { return p.m_nTimeTypeWeekTimeType2[6]; }, 0},
         {"TimeTypeWeekAnnounce_3", "x", [](auto& p) { return p.m_nTimeTypeWeekAnnounce[2]; }, 0},
     };
     TempDocument doc;
     for (const Case& c : cases) {
         CData_AnsMaschPerMsn perMsn = SamplePerMsn(0);
+        TraceCapture trace;
         doc.Read(perMsn, "[AnsMaschPerMsn_00000000]\r\n" + std::string(c.key) + "=" + c.text);
         EXPECT_EQ(c.field(perMsn), c.expected) << c.key << "=" << c.text;
+        EXPECT_TRUE(trace.Contains(c.message)) << c.message;
     }
 }
 
