@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/CData.h"
+
+#include <cstdint>
+#include <memory>
+
+// One of the nine time windows of the answering machine (ids 0..8; document section
+// AnsMaschTimeType_..., block 0xA2 with the id as index).
+class CData_AnsMaschTimeType : public CData {
+public:
+    static constexpr std::uint8_t kBlockId = 0xA2;
+    static constexpr int kBlockLength = 7;
+
+    CData_AnsMaschTimeType();
+
+    void SetIndex(std::uint32_t index);
+
+    // Compares the stored times; the derived used flag is left out.
+    bool operator==(const CData& other) const override;
+    std::unique_ptr<CData> NewDeepCopy() const override;
+    int MoveFile(int direction, int format) override;
+    int MoveBlock(int dataDir, std::uint8_t* block, int arg) override;
+
+    // Sets the used flag: 0 when all four times are 0, else 1.
+    void UpdateUsed();
+
+    int m_bUsed = 0; // derived, not stored
+    int m_nStartHour = 0;
+    int m_nStartMinute = 0;
+    int m_nEndHour = 0;
+    int m_nEndMinute = 0;
+
+private:
+    int FromBlock(const std::uint8_t* block);
+};
