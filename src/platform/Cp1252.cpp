@@ -15,7 +15,9 @@ QString ToQString(std::string_view bytes) {
 
 std::string FromQString(const QString& text) {
     QStringEncoder encoder("windows-1252");
-    const QByteArray bytes = encoder.isValid() ? QByteArray(encoder.encode(text)) : text.toLatin1();
+    if (!encoder.isValid())
+        return text.toLatin1().toStdString();
+    const QByteArray bytes = encoder.encode(text);
     return bytes.toStdString();
 }
 

@@ -3,8 +3,10 @@
 #include "common_files/CUiTextStore.h"
 #include "common_files/ResourceIds.h"
 #include "platform/Cp1252.h"
+#include "platform/QtLanguageSetting.h"
 #include "platform/QtMd5Digest.h"
 
+#include <QSettings>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -97,6 +99,14 @@ TEST(ShippedTexts, CarryValidSignaturesAndTheirLanguage) {
                   QString::fromUtf8(c.caption))
             << c.file;
     }
+}
+
+TEST_F(TextFiles, LanguageSettingComesFromTheProfileOfTheKey) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(dir.string()));
+    QSettings("orvex", "TF10Cf").setValue("Language", "ger");
+    EXPECT_EQ(ReadLanguageSetting("Software\\orvex\\TF10Cf", "Language"), "ger");
+    EXPECT_EQ(ReadLanguageSetting("Software\\orvex\\TF10Pb", "Language"), std::nullopt);
 }
 
 TEST(Cp1252Text, ConvertsBothWays) {

@@ -64,9 +64,9 @@ unsigned IdOf(const QObject* object) {
     return object->property(kIdProperty).toUInt();
 }
 
-void ApplyToDialog(QWidget* window, unsigned dialogId, unsigned menuId, const CUiTextStore& store) {
-    if (menuId != 0)
-        ApplyToMenuBar(window, menuId, store);
+void ApplyToDialog(QWidget* window, unsigned dialogId, unsigned menu, const CUiTextStore& store) {
+    if (menu != 0)
+        ApplyToMenuBar(window, menu, store);
     const std::string caption = store.DialogCaption(dialogId);
     if (!caption.empty())
         window->setWindowTitle(Cp1252::ToQString(caption));
