@@ -62,7 +62,7 @@ public:
     virtual int Transform(int arg);
 
     std::uint32_t GetId() const { return m_nId; }
-    const std::string& GetName() const { return m_strName; }
+    const std::string& GetName() const { return m_strSectionName; }
 
     // Sets the name to base + "_%08X" of the id.
     void MakeName(std::string_view base);
@@ -72,5 +72,5 @@ public:
 
 protected:
     std::uint32_t m_nId = 0;
-    std::string m_strName = "CData";
+    std::string m_strSectionName = "CData";
 };
