@@ -378,7 +378,7 @@ int CData_FileExRam::PutStruct(std::string_view section, std::string_view key, c
     return PutLine(section, key, {static_cast<const char*>(bytes), length}, "PutStruct()");
 }
 
-int CData_FileExRam::PutLine(std::string_view section, std::string_view key, std::string_view value,
+int CData_FileExRam::PutLine(std::string_view section, std::string_view key, std::string_view text,
                              std::string_view operation) {
     if (m_state != State::Writing) {
         Trace::Line(kClass, std::string(operation) + " File not opened!");
@@ -392,7 +392,7 @@ int CData_FileExRam::PutLine(std::string_view section, std::string_view key, std
     }
     Write(key);
     Write("=");
-    Write(value);
+    Write(text);
     Write("\r\n");
     return m_nWriteError == 0 ? 1 : 0;
 }

@@ -54,7 +54,7 @@ struct ReadCase {
 TEST_F(DocumentStore, FindsValuesByTheReadingRules) {
     const ReadCase cases[] = {
         {"no line end after the last line", "\r\n[A]\r\nK=1\r\n[B]\r\nK=2", "B", "K", "2"},
-        {"section ignores case", "\r\n[basic_00000000]\r\nKey=1\r\n", "Basic_00000000", "Key", "1"},
+        {"section case", "\r\n[basic_00000000]\r\nKey=1\r\n", "Basic_00000000", "Key", "1"},
         {"key keeps case", "\r\n[A]\r\nKey=1\r\n", "A", "key", std::nullopt},
         {"first of two keys wins", "[A]\r\nK=1\r\nK=2\r\n", "A", "K", "1"},
         {"key only in the next section", "[A]\r\nJ=1\r\n[B]\r\nK=2\r\n", "A", "K", std::nullopt},
@@ -154,7 +154,8 @@ TEST_F(DocumentStore, RefusesCallsInTheWrongState) {
 
     ASSERT_EQ(store.Open(0), 1);
     EXPECT_EQ(store.PutString("A", "K", "v"), 1);
-    EXPECT_EQ(store.GetString("A", "K", "def", out), 0); // a store open for writing has no sections
+    // A store open for writing has no sections.
+    EXPECT_EQ(store.GetString("A", "K", "def", out), 0);
     EXPECT_EQ(out, "def");
     EXPECT_EQ(store.Close(), 1);
 }
