@@ -65,6 +65,9 @@ TEST_F(DocumentStore, FindsValuesByTheReadingRules) {
         {"key must be followed by =", "[A]\r\nKK=1\r\nK=2\r\n", "A", "K", "2"},
         {"value holds brackets", "[A]\r\nK=x]y[z\r\n", "A", "K", "x]y[z"},
         {"empty value", "[A]\r\nK=\r\n", "A", "K", ""},
+        {"text behind a header", "[A]K=1\r\n", "A", "K", "1"},
+        {"header without bracket", "[A\r\nK=1\r\n", "A", "K", "1"},
+        {"bracket line is no header", "[A]\r\n]x\r\nK=1\r\n", "A", "K", "1"},
         {"empty file", "", "A", "K", std::nullopt},
         {"missing section", "[A]\r\nK=1\r\n", "C", "K", std::nullopt},
     };
@@ -336,6 +339,7 @@ TEST(DocumentStoreName, TakesOnlyUsableNames) {
     EXPECT_EQ(store.SetFileName(std::string("a\0b", 3)), 0);
     EXPECT_EQ(store.Open(1), 0);
 
+    EXPECT_TRUE(FileStore().GetFileName().ends_with("/TF10Cf.Qvl"));
     EXPECT_EQ(CData::SetFile("/tmp/some.Qvl"), 1);
     EXPECT_EQ(FileStore().GetFileName(), "/tmp/some.Qvl");
 }
