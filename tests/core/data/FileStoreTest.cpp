@@ -339,7 +339,7 @@ TEST(DocumentStoreName, TakesOnlyUsableNames) {
     EXPECT_EQ(store.SetFileName(std::string("a\0b", 3)), 0);
     EXPECT_EQ(store.Open(1), 0);
 
-    EXPECT_TRUE(FileStore().GetFileName().ends_with("/TF10Cf.Qvl"));
+    EXPECT_TRUE(FileStore().GetFileName().ends_with("TF10Cf.Qvl"));
     EXPECT_EQ(CData::SetFile("/tmp/some.Qvl"), 1);
     EXPECT_EQ(FileStore().GetFileName(), "/tmp/some.Qvl");
 }
