@@ -83,7 +83,8 @@ public:
     // When the value is shorter than length the rest of out is set to zero. When missing, out
     // is left untouched: 0, with a trace line.
     int GetStruct(std::string_view section, std::string_view key, void* out, std::size_t length);
-    // As PutString with length raw bytes as the value.
+    // As PutString with length raw bytes as the value (not cut: bytes 0x0A and 0x0D end the
+    // value when it is read back).
     int PutStruct(std::string_view section, std::string_view key, const void* bytes,
                   std::size_t length);
 
