@@ -17,8 +17,7 @@
 namespace {
 
 constexpr std::string_view kClass = "CData_FileExRam";
-constexpr std::size_t kInitialLines = 10000;
-constexpr std::size_t kTypicalLineLength = 20;
+constexpr std::size_t kInitialSectionLines = 500;
 constexpr std::size_t kFlushSize = 64 * 1024;
 constexpr int kTempAttempts = 100;
 
@@ -174,44 +173,66 @@ bool CData_FileExRam::OpenForReading() {
     m_content[size] = '\r';
     std::memset(m_content.get() + size + 1, 0, kScanPadding);
     m_state = State::Reading;
-    m_lines.reserve(std::max(kInitialLines, size / kTypicalLineLength));
-    IndexLines(size);
+    m_nContentSize = size;
+    IndexSections();
     return true;
 }
 
-// One pass over the content: every CR or LF ends a line, every other byte that follows one starts
-// a line. On a header line "]" ends the name (made zero-terminated for the section index), and
-// what follows it starts a new line.
-void CData_FileExRam::IndexLines(std::size_t size) {
+// A header is a line that begins with "["; a line begins at the start of the file, after CR or
+// LF, and after the end of a header (what follows "]" on its line is a line of its own). The
+// header's name ends at "]" or at the line end and is made zero-terminated for the section index.
+// The section's lines run from there to the next header.
+void CData_FileExRam::IndexSections() {
     char* const text = m_content.get();
-    std::size_t i = 0;
-    while (i < size) {
+    const std::size_t size = m_nContentSize;
+    std::size_t afterHeader = 0;
+    for (std::size_t position = 0; position < size;) {
+        const void* found = std::memchr(text + position, '[', size - position);
+        if (found == nullptr)
+            break;
+        const auto start = static_cast<std::size_t>(static_cast<const char*>(found) - text);
+        position = start + 1;
+        if (start != afterHeader && !IsLineEnd(text[start - 1]))
+            continue;
+        std::size_t end = position;
+        while (!IsLineEnd(text[end]) && text[end] != ']')
+            ++end;
+        text[end] = '\0';
+        if (!m_sectionSpans.empty())
+            m_sectionSpans.back().end = start;
+        m_sections.Add(text + position, static_cast<long>(m_sectionSpans.size()));
+        m_sectionSpans.push_back({{text + position, end - position}, end + 1, size});
+        afterHeader = position = end + 1;
+    }
+}
+
+// Cuts the section's text into lines: every CR or LF ends one, every other byte that follows one
+// starts one.
+void CData_FileExRam::SplitSectionLines(const SectionSpan& span) {
+    const char* const text = m_content.get();
+    // Filled as a local so that the loop keeps the vector's pointers in registers.
+    std::vector<std::string_view> lines = std::move(m_sectionLines);
+    lines.clear();
+    lines.reserve(kInitialSectionLines);
+    for (std::size_t i = span.begin; i < span.end;) {
         if (IsLineEnd(text[i])) {
             ++i;
             continue;
         }
-        std::size_t end = i + 1;
-        if (text[i] == '[') {
-            while (!IsLineEnd(text[end]) && text[end] != ']')
-                ++end;
-            text[end] = '\0';
-            m_sections.Add(text + i + 1, static_cast<long>(m_sectionStarts.size()));
-            m_sectionStarts.push_back(m_lines.size() + 1);
-        } else {
-            end = FindLineEnd(text, end);
-        }
-        m_lines.emplace_back(text + i, end - i);
+        const std::size_t end = FindLineEnd(text, i + 1);
+        lines.emplace_back(text + i, end - i);
         i = end + 1;
         if (text[end] == '\r' && text[i] == '\n') // the usual CR LF in one step
             ++i;
     }
+    m_sectionLines = std::move(lines);
 }
 
 void CData_FileExRam::FreeContent() {
-    m_lines.clear();
-    m_lines.shrink_to_fit();
+    m_sectionLines.clear();
+    m_sectionLines.shrink_to_fit();
     m_sections.RemoveAll();
-    m_sectionStarts.clear();
+    m_sectionSpans.clear();
     m_keys.Clear();
     m_content.reset();
 }
@@ -282,9 +303,10 @@ bool CData_FileExRam::FindSection(std::string_view section, std::string_view ope
         return m_bSectionFound;
     m_strSection.assign(section);
     m_bSectionFound = m_state == State::Reading && LocateSection(section);
-    if (m_bSectionFound)
-        m_keys.Reset(m_lines, m_nSectionStart, SectionEnd(m_nSectionIndex));
-    else
+    if (m_bSectionFound) {
+        SplitSectionLines(m_sectionSpans[m_nSectionIndex]);
+        m_keys.Reset(m_sectionLines, 0, m_sectionLines.size());
+    } else
         Trace::Line(kClass, std::string(operation) + " Section not found: " + m_strSection);
     return m_bSectionFound;
 }
@@ -293,25 +315,15 @@ bool CData_FileExRam::FindSection(std::string_view section, std::string_view ope
 // before the sorted index.
 bool CData_FileExRam::LocateSection(std::string_view section) {
     std::size_t index = m_nSectionIndex == kNoSection ? 0 : m_nSectionIndex + 1;
-    if (index >= m_sectionStarts.size() ||
-        CMap_StrPtr::CompareNoCase(SectionName(index), section) != 0) {
+    if (index >= m_sectionSpans.size() ||
+        CMap_StrPtr::CompareNoCase(m_sectionSpans[index].name, section) != 0) {
         long found = 0;
         if (!m_sections.Find(section, found))
             return false;
         index = static_cast<std::size_t>(found);
     }
     m_nSectionIndex = index;
-    m_nSectionStart = m_sectionStarts[index];
     return true;
-}
-
-// The line after the section's last line: the next header or the end.
-std::size_t CData_FileExRam::SectionEnd(std::size_t index) const {
-    return index + 1 < m_sectionStarts.size() ? m_sectionStarts[index + 1] - 1 : m_lines.size();
-}
-
-std::string_view CData_FileExRam::SectionName(std::size_t index) const {
-    return m_lines[m_sectionStarts[index] - 1].substr(1);
 }
 
 // The value of the first line of the section that holds the key followed by "=".
@@ -319,7 +331,7 @@ bool CData_FileExRam::FindValue(std::string_view key, std::string_view& value) {
     const std::size_t line = m_keys.Find(key);
     if (line == SectionKeyIndex::npos)
         return false;
-    value = m_lines[line].substr(key.size() + 1);
+    value = m_sectionLines[line].substr(key.size() + 1);
     return true;
 }
 
