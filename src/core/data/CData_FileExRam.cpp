@@ -17,33 +17,12 @@
 namespace {
 
 constexpr std::string_view kClass = "CData_FileExRam";
-constexpr std::size_t kInitialSectionLines = 500;
 constexpr std::size_t kFlushSize = 64 * 1024;
 constexpr int kTempAttempts = 100;
-
-bool IsLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
 
 // Line ends are found eight bytes at a time; the content carries this many readable bytes behind
 // its final CR so that a word read never leaves the buffer.
 constexpr std::size_t kScanPadding = 8;
-
-// Position of the first CR or LF at or after from; the final CR of the content stops the search.
-std::size_t FindLineEnd(const char* text, std::size_t from) {
-    if constexpr (std::endian::native == std::endian::little) {
-        for (;; from += 8) {
-            const std::uint64_t word = WordScan::Load64(text + from);
-            const std::uint64_t ends =
-                WordScan::BytesEqual(word, '\r') | WordScan::BytesEqual(word, '\n');
-            if (ends != 0)
-                return from + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
-        }
-    }
-    while (!IsLineEnd(text[from]))
-        ++from;
-    return from;
-}
 
 std::string_view CutToBuffer(std::string_view text, std::size_t bufferSize) {
     return text.substr(0, bufferSize == 0 ? 0 : bufferSize - 1);
@@ -192,10 +171,10 @@ void CData_FileExRam::IndexSections() {
             break;
         const auto start = static_cast<std::size_t>(static_cast<const char*>(found) - text);
         position = start + 1;
-        if (start != afterHeader && !IsLineEnd(text[start - 1]))
+        if (start != afterHeader && !WordScan::IsLineEnd(text[start - 1]))
             continue;
         std::size_t end = position;
-        while (!IsLineEnd(text[end]) && text[end] != ']')
+        while (!WordScan::IsLineEnd(text[end]) && text[end] != ']')
             ++end;
         text[end] = '\0';
         if (!m_sectionSpans.empty())
@@ -206,31 +185,7 @@ void CData_FileExRam::IndexSections() {
     }
 }
 
-// Cuts the section's text into lines: every CR or LF ends one, every other byte that follows one
-// starts one.
-void CData_FileExRam::SplitSectionLines(const SectionSpan& span) {
-    const char* const text = m_content.get();
-    // Filled as a local so that the loop keeps the vector's pointers in registers.
-    std::vector<std::string_view> lines = std::move(m_sectionLines);
-    lines.clear();
-    lines.reserve(kInitialSectionLines);
-    for (std::size_t i = span.begin; i < span.end;) {
-        if (IsLineEnd(text[i])) {
-            ++i;
-            continue;
-        }
-        const std::size_t end = FindLineEnd(text, i + 1);
-        lines.emplace_back(text + i, end - i);
-        i = end + 1;
-        if (text[end] == '\r' && text[i] == '\n') // the usual CR LF in one step
-            ++i;
-    }
-    m_sectionLines = std::move(lines);
-}
-
 void CData_FileExRam::FreeContent() {
-    m_sectionLines.clear();
-    m_sectionLines.shrink_to_fit();
     m_sections.RemoveAll();
     m_sectionSpans.clear();
     m_keys.Clear();
@@ -304,8 +259,8 @@ bool CData_FileExRam::FindSection(std::string_view section, std::string_view ope
     m_strSection.assign(section);
     m_bSectionFound = m_state == State::Reading && LocateSection(section);
     if (m_bSectionFound) {
-        SplitSectionLines(m_sectionSpans[m_nSectionIndex]);
-        m_keys.Reset(m_sectionLines, 0, m_sectionLines.size());
+        const SectionSpan& span = m_sectionSpans[m_nSectionIndex];
+        m_keys.Reset(m_content.get() + span.begin, m_content.get() + span.end);
     } else
         Trace::Line(kClass, std::string(operation) + " Section not found: " + m_strSection);
     return m_bSectionFound;
@@ -328,10 +283,10 @@ bool CData_FileExRam::LocateSection(std::string_view section) {
 
 // The value of the first line of the section that holds the key followed by "=".
 bool CData_FileExRam::FindValue(std::string_view key, std::string_view& value) {
-    const std::size_t line = m_keys.Find(key);
-    if (line == SectionKeyIndex::npos)
+    std::string_view line;
+    if (!m_keys.Find(key, line))
         return false;
-    value = m_sectionLines[line].substr(key.size() + 1);
+    value = line.substr(key.size() + 1);
     return true;
 }
 

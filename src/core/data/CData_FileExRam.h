@@ -100,7 +100,6 @@ private:
     };
 
     void IndexSections();
-    void SplitSectionLines(const SectionSpan& span);
     bool FindSection(std::string_view section, std::string_view operation);
     bool LocateSection(std::string_view section);
     bool FindValue(std::string_view key, std::string_view& value);
@@ -127,8 +126,7 @@ private:
     std::vector<SectionSpan> m_sectionSpans;
     static constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
     std::size_t m_nSectionIndex = kNoSection;
-    // The lines of the current section and the index of their keys.
-    std::vector<std::string_view> m_sectionLines;
+    // The keys of the current section.
     SectionKeyIndex m_keys;
 
     // Writing: the temporary file and the document it will replace.

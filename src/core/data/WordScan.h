@@ -64,6 +64,25 @@ inline bool Equal(std::string_view a, std::string_view b) {
     return a.size() == b.size() && Equal(a.data(), b.data(), a.size());
 }
 
+inline bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// Position of the first CR or LF at or after from. The text must hold one there or later, and
+// eight readable bytes behind it, so that no word read leaves the buffer.
+inline std::size_t FindLineEnd(const char* text, std::size_t from) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (;; from += 8) {
+            const std::uint64_t word = Load64(text + from);
+            if (const std::uint64_t ends = BytesEqual(word, '\r') | BytesEqual(word, '\n'))
+                return from + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+        }
+    }
+    while (!IsLineEnd(text[from]))
+        ++from;
+    return from;
+}
+
 inline bool Contains(std::string_view text, char c) {
     std::size_t i = 0;
     for (; i + 8 <= text.size(); i += 8) {

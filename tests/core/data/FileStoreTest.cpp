@@ -118,6 +118,28 @@ TEST_F(DocumentStore, AnyOrderOfLookUpsGivesTheFirstLineOfTheKey) {
     }
 }
 
+TEST_F(DocumentStore, LargeSectionsReadInAnyOrder) {
+    CData_FileExRam store(path);
+    ASSERT_EQ(store.Open(0), 1);
+    for (int i = 0; i < 300; ++i)
+        store.PutString("Basic_00000000", "Key" + std::to_string(i), std::to_string(i));
+    store.PutString("Basic_00000000", "Key7", "repeated");
+    ASSERT_EQ(store.Close(), 1);
+
+    ASSERT_EQ(store.Open(1), 1);
+    std::string out;
+    for (int i = 299; i >= 0; i -= 3) {
+        ASSERT_EQ(store.GetString("Basic_00000000", "Key" + std::to_string(i), "", out), 1);
+        EXPECT_EQ(out, std::to_string(i));
+    }
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(store.GetString("Basic_00000000", "Key" + std::to_string(i), "", out), 1);
+        EXPECT_EQ(out, std::to_string(i));
+    }
+    EXPECT_EQ(store.GetString("Basic_00000000", "Key300", "", out), 0);
+    store.Close();
+}
+
 TEST_F(DocumentStore, TracesOpenDefaultsAndMissingSections) {
     WriteFile("\r\n[A]\r\nK=1\r\n");
     CData_FileExRam store(path);
