@@ -71,7 +71,7 @@ TEST_F(DocumentStore, FindsValuesByTheReadingRules) {
         {"header behind a header", "[A][B]\r\nK=1\r\n", "B", "K", "1"},
         {"carriage returns alone", "[A\r[B\rK=1\r", "B", "K", "1"},
         {"bracket in a value is no header", "[A]\r\nV=a\r\nW=[B]\r\nJ=2\r\n", "A", "J", "2"},
-        {"bracket in a value names no section", "[A]\r\nW=x[B]\r\nK=2\r\n", "B", "K", std::nullopt},
+        {"bracket in a value, no section", "[A]\r\nW=x[B]\r\nK=2\r\n", "B", "K", std::nullopt},
         {"open header at the end", "[A]\r\nK=1\r\n[B", "A", "K", "1"},
         {"empty file", "", "A", "K", std::nullopt},
         {"missing section", "[A]\r\nK=1\r\n", "C", "K", std::nullopt},
