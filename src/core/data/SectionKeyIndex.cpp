@@ -91,13 +91,14 @@ void SectionKeyIndex::Grow() {
 bool SectionKeyIndex::Find(std::string_view key, std::string_view& line) {
     if (m_slots.empty())
         return false;
-    if (WordScan::Contains(key, '='))
-        return FindByScan(key, line);
     const std::uint64_t hash = HashKey(key);
     if (const Slot& known = Probe(hash, key); known.line != nullptr) {
         line = {known.line, known.lineLength};
         return true;
     }
+    // The table holds no key with "=" (a line's key ends before its first one).
+    if (WordScan::Contains(key, '='))
+        return FindByScan(key, line);
     // Not among the lines passed so far: the first later line with the key is its first.
     while (NextLine(line)) {
         if (LineHasKey(line, key)) {
