@@ -18,7 +18,7 @@ enum class Codes { Unconverted, PhoneCharSet };
 // Writes the text, cut to maxLength, at block[position]; returns the position behind it.
 inline int Put(std::uint8_t* block, int position, std::string_view text, std::size_t maxLength,
                Codes codes) {
-    const std::size_t length = std::min(text.size(), maxLength);
+    const std::size_t length = std::min({text.size(), maxLength, std::size_t{255}});
     block[position++] = static_cast<std::uint8_t>(length);
     std::memcpy(block + position, text.data(), length);
     if (codes == Codes::PhoneCharSet)

@@ -34,7 +34,8 @@
 // and renames the temporary file over the target (the file a symbolic link points to) only when
 // every write succeeded. A failed save therefore leaves the old document as it was, and Close()
 // returns 0 with the trace line "Close() fails! <reason>". Destroying a store that is still open
-// for writing abandons the new file.
+// for writing abandons the new file. Files are not locked against other programs; handles are
+// not inherited by child processes.
 //
 // Results: 1 success, 0 failure or default taken, each failure with a trace line under
 // "CData_FileExRam". No failure stops a load: every get falls back to its default.
