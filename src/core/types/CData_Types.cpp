@@ -9,6 +9,7 @@
 #include <climits>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace CData_Types {
 
@@ -159,10 +160,9 @@ int IsPayMultChar(unsigned char c) {
 }
 
 int IsLineAbChar(unsigned char c) {
-    return IsMsnChar(c) ||
-                   std::string_view("kptKPT").find(static_cast<char>(c)) != std::string_view::npos
-               ? 1
-               : 0;
+    constexpr std::string_view kDialControl = "kptKPT";
+    const bool isControl = kDialControl.find(static_cast<char>(c)) != std::string_view::npos;
+    return IsMsnChar(c) || isControl ? 1 : 0;
 }
 
 int StrToNumStr(std::string& out, const char* text) {

@@ -100,7 +100,7 @@ TEST(CharSet, CompareFollowsTheCollation) {
         {"abc", "ab", kFull, 1},
         {"a b", "a!", kFull, 1},       // the blank comes late in the full set
         {"a b", "a!", kReduced, -1},   // and first in the reduced set
-        {"9", "/", kFull, 1},          // the slash takes its later position, before the digits
+        {"9", "/", kFull, 1},          // the slash sorts before the digits
         {"a~", "a\xA7", kFull, -1},    // outside the set weighs 255
         {"x\x01", "x\x02", kFull, -1}, // two outsiders keep a strict order
         {"x\x02", "x\x01", kFull, 1},
