@@ -206,7 +206,7 @@ TEST_F(DocumentStore, WrittenValuesReadBackUnchanged) {
         {"Plain", "Alice"},    {"Close", "a]b"},
         {"Equals", "x=y=z"},   {"Open", "[DialName_00000001]"},
         {"Empty", ""},         {"Blank", " a b "},
-        {"Name", "M\xFCller"},
+        {"Name", "M\xFCller"}, {"Controls", "a\tb\x01\x0B\x0C\x0Ez"},
     };
     CData_FileExRam store(path);
     ASSERT_EQ(store.Open(0), 1);
