@@ -89,19 +89,6 @@ public:
     std::string m_strRegistry;     // replaces the default profile key when not empty
     int m_nAuthenticationMode = 0; // AuthenticationMode
 
-    // PABX link settings file ("SystelConfig.ini", section "SystelConfiguration"): the PABX
-    // port's serial number and port id for the link library, the link kind ("SVC", "CTI",
-    // "TCPIP"), the telephone type and name at the port, and the service number.
-    struct SystelSettings {
-        std::string m_strSerialNo;
-        std::string m_strPortId;
-        std::string m_strLink;
-        std::string m_strType;
-        std::string m_strName;
-        std::string m_strServiceNo;
-    };
-    SystelSettings m_Systel;
-
     // m_nConnection before a PABX-mode run switched it to the PABX link.
     int m_nConnectionSaved = 0;
     // The reference data set holds what was last read from or written to a telephone.

@@ -4,6 +4,7 @@
 #include "common_files/Trace.h"
 #include "data/CData_DialName.h"
 #include "data/CData_FileExRam.h"
+#include "data/PabxLinkSettings.h"
 #include "types/CData_Types.h"
 
 #include <array>
@@ -16,7 +17,13 @@ constexpr std::size_t kSettingsBuffer = 100;
 
 // Basic settings part that each basic block id carries.
 constexpr std::array<std::pair<std::uint8_t, int>, 7> kBasicParts{{
-    {0x30, 0}, {0x31, 1}, {0x32, 2}, {0x33, 3}, {0x34, 4}, {0x35, 8}, {0x38, 5},
+    {0x30, 0},
+    {0x31, 1},
+    {0x32, 2},
+    {0x33, 3},
+    {0x34, 4},
+    {0x35, 8},
+    {0x38, 5},
 }};
 
 // Keys 8 to 14 of the KAVLAN edition's new documents, and the phonebook entries 0 to 6.
@@ -26,13 +33,19 @@ constexpr std::array<std::string_view, 7> kDefaultNumbers{
 // The last four are the edition's service line, hotline, network mailbox and call-by-call
 // carrier (at most 20 characters of the telephone's character set).
 constexpr std::array<std::string_view, 7> kDefaultNames{
-    "Auskunft Inland", "Auskunft Ausland", "Kavlan",         "Kavlan Service",
-    "Kavlan Hotline",  "Kavlan Mailbox",   "Kavlan Call by Call",
+    "Auskunft Inland", "Auskunft Ausland",    "Kavlan", "Kavlan Service", "Kavlan Hotline",
+    "Kavlan Mailbox",  "Kavlan Call by Call",
 };
 constexpr int kFirstDefaultKey = 7; // key 8
 
 constexpr int kHeadsetKey = 3;    // key 4
 constexpr int kAutoAnswerKey = 4; // key 5
+
+// Compares through the virtual comparison, whatever the static types (C++20 would also
+// consider the reversed call and find it ambiguous).
+bool Equal(const CData& a, const CData& b) {
+    return a.operator==(b);
+}
 
 bool InRange(int index, int count) {
     return index >= 0 && index < count;
@@ -45,8 +58,8 @@ CData_All::CData_All() {
 }
 
 CData_All::CData_All(const CData_All& other)
-    : CData(other), m_Version(other.m_Version), m_Cfg(other.m_Cfg),
-      m_DialNames(other.m_DialNames) {}
+    : CData(other), m_Version(other.m_Version), m_Cfg(other.m_Cfg), m_DialNames(other.m_DialNames) {
+}
 
 // Root header, phonebook, configuration, version record: the order every data set copy keeps.
 CData_All& CData_All::operator=(const CData_All& other) {
@@ -69,15 +82,15 @@ void CData_All::SetIndex(std::uint32_t index) {
 bool CData_All::operator==(const CData& other) const {
     Trace::Line(kClass, "operator==()");
     const auto* all = dynamic_cast<const CData_All*>(&other);
-    return all != nullptr && CData::operator==(other) && m_Cfg == all->m_Cfg &&
-           m_DialNames == all->m_DialNames;
+    return all != nullptr && CData::operator==(other) && Equal(m_Cfg, all->m_Cfg) &&
+           Equal(m_DialNames, all->m_DialNames);
 }
 
 bool CData_All::operator!=(const CData& other) const {
     Trace::Line(kClass, "operator!=()");
     const auto* all = dynamic_cast<const CData_All*>(&other);
-    return all == nullptr || !CData::operator==(other) || m_Cfg != all->m_Cfg ||
-           m_DialNames != all->m_DialNames;
+    return all == nullptr || !CData::operator==(other) || !Equal(m_Cfg, all->m_Cfg) ||
+           !Equal(m_DialNames, all->m_DialNames);
 }
 
 std::unique_ptr<CData> CData_All::NewDeepCopy() const {
@@ -120,13 +133,13 @@ int CData_All::MoveFileSystel() {
     Trace::Line(kClass, "MoveFileSystel() " + file.GetFileName());
     const int opened = file.Open(1);
     constexpr std::string_view kSection = "SystelConfiguration";
-    CTF10CfApp::SystelSettings& settings = TheApp().m_Systel;
-    file.GetString(kSection, "SerialNo", "", settings.m_strSerialNo, kSettingsBuffer);
-    file.GetString(kSection, "PortId", "", settings.m_strPortId, kSettingsBuffer);
-    file.GetString(kSection, "Link", "", settings.m_strLink, kSettingsBuffer);
-    file.GetString(kSection, "Type", "", settings.m_strType, kSettingsBuffer);
-    file.GetString(kSection, "Name", "", settings.m_strName, kSettingsBuffer);
-    file.GetString(kSection, "ServiceNo", "", settings.m_strServiceNo, kSettingsBuffer);
+    PabxLinkSettings& settings = PabxLink();
+    file.GetString(kSection, "SerialNo", "", settings.serialNo, kSettingsBuffer);
+    file.GetString(kSection, "PortId", "", settings.portId, kSettingsBuffer);
+    file.GetString(kSection, "Link", "", settings.link, kSettingsBuffer);
+    file.GetString(kSection, "Type", "", settings.type, kSettingsBuffer);
+    file.GetString(kSection, "Name", "", settings.name, kSettingsBuffer);
+    file.GetString(kSection, "ServiceNo", "", settings.serviceNo, kSettingsBuffer);
     file.Close();
     return opened;
 }

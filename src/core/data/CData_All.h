@@ -38,7 +38,8 @@ public:
     int LastCloseResult() const { return m_nLastClose; }
 
     // Reads the PABX link settings file (section "SystelConfiguration") named by SetFile into
-    // TheApp().m_Systel; every value is empty when the file cannot be opened. 1 when it opened.
+    // PabxLink() (data/PabxLinkSettings.h); every value is empty when the file cannot be
+    // opened. 1 when it opened.
     int MoveFileSystel();
     // Reads the PABX settings file (section "System") named by SetFile into
     // TheApp().m_strRegistry and m_nAuthenticationMode. 1, or 0 when the file cannot be opened.

@@ -11,8 +11,13 @@ constexpr int kKeysTX12 = 40;
 constexpr int kKeysSmall = 10;
 constexpr int kKeysDefault = 14;
 
-template <typename Record, std::size_t N>
-void IndexAll(std::array<Record, N>& records) {
+// Compares through the virtual comparison, whatever the static types (C++20 would also
+// consider the reversed call and find it ambiguous).
+bool Equal(const CData& a, const CData& b) {
+    return a.operator==(b);
+}
+
+template <typename Record, std::size_t N> void IndexAll(std::array<Record, N>& records) {
     for (std::size_t i = 0; i < N; ++i)
         records[i].SetIndex(static_cast<std::uint32_t>(i));
 }
@@ -28,7 +33,7 @@ template <typename Record, std::size_t N>
 bool EqualFirst(const std::array<Record, N>& a, const std::array<Record, N>& b, int count) {
     const int n = std::clamp(count, 0, static_cast<int>(N));
     for (int i = 0; i < n; ++i)
-        if (!(a[i] == b[i]))
+        if (!Equal(a[i], b[i]))
             return false;
     return true;
 }
@@ -89,21 +94,22 @@ bool CData_AllCfg::operator==(const CData& other) const {
     if (cfg == nullptr || !CData::operator==(other))
         return false;
     const int keys = std::max(KeysInUse(), cfg->KeysInUse());
-    return m_Basic == cfg->m_Basic && EqualFirst(m_Key, cfg->m_Key, keys) &&
+    return Equal(m_Basic, cfg->m_Basic) && EqualFirst(m_Key, cfg->m_Key, keys) &&
            EqualAll(m_DialVip, cfg->m_DialVip) &&
            EqualFirst(m_CallFilter, cfg->m_CallFilter, CallFiltersInUse()) &&
            EqualAll(m_DialFilter, cfg->m_DialFilter) &&
            EqualFirst(m_MsnPara, cfg->m_MsnPara, Props().m_nMsnCount) &&
-           EqualAll(m_AlarmCall, cfg->m_AlarmCall) && m_AnswerMaschine == cfg->m_AnswerMaschine &&
-           m_AnsMaschInfoText == cfg->m_AnsMaschInfoText &&
+           EqualAll(m_AlarmCall, cfg->m_AlarmCall) &&
+           Equal(m_AnswerMaschine, cfg->m_AnswerMaschine) &&
+           Equal(m_AnsMaschInfoText, cfg->m_AnsMaschInfoText) &&
            EqualAll(m_AnsMaschPerMsn, cfg->m_AnsMaschPerMsn) &&
-           EqualAll(m_AnsMaschTimeType, cfg->m_AnsMaschTimeType) && m_Tone == cfg->m_Tone &&
-           m_VoiceMail == cfg->m_VoiceMail && m_Audio == cfg->m_Audio &&
+           EqualAll(m_AnsMaschTimeType, cfg->m_AnsMaschTimeType) && Equal(m_Tone, cfg->m_Tone) &&
+           Equal(m_VoiceMail, cfg->m_VoiceMail) && Equal(m_Audio, cfg->m_Audio) &&
            EqualAll(m_VersionModule, cfg->m_VersionModule) && EqualAll(m_KeyKM2, cfg->m_KeyKM2);
 }
 
 bool CData_AllCfg::operator!=(const CData& other) const {
-    return !(*this == other);
+    return !Equal(*this, other);
 }
 
 std::unique_ptr<CData> CData_AllCfg::NewDeepCopy() const {

@@ -12,6 +12,12 @@ constexpr std::string_view kClass = "CData_AllDialName";
 // Document layouts of the phonebook entries, tried from the oldest to the current one.
 constexpr std::array<int, 3> kLayoutsOldestFirst{2, 1, 0};
 
+// Compares through the virtual comparison, whatever the static types (C++20 would also
+// consider the reversed call and find it ambiguous).
+bool Equal(const CData& a, const CData& b) {
+    return a.operator==(b);
+}
+
 std::unique_ptr<CData_LstData> NewList() {
     return std::make_unique<CData_LstData>(CData_AllDialName::kCapacity);
 }
@@ -54,12 +60,12 @@ void CData_AllDialName::SetIndex(std::uint32_t index) {
 
 bool CData_AllDialName::operator==(const CData& other) const {
     const auto* names = dynamic_cast<const CData_AllDialName*>(&other);
-    return names != nullptr && CData::operator==(other) && m_Basic == names->m_Basic &&
-           *m_pList == *names->m_pList;
+    return names != nullptr && CData::operator==(other) && Equal(m_Basic, names->m_Basic) &&
+           Equal(*m_pList, *names->m_pList);
 }
 
 bool CData_AllDialName::operator!=(const CData& other) const {
-    return !(*this == other);
+    return !Equal(*this, other);
 }
 
 std::unique_ptr<CData> CData_AllDialName::NewDeepCopy() const {
