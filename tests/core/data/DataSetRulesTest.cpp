@@ -2,16 +2,17 @@
 #include "TempDocument.h"
 #include "TraceCapture.h"
 #include "app/PhoneTypeCode.h"
-#include "app/ResourceIds.h"
 #include "data/CData_CharSet.h"
 #include "data/CData_DialName.h"
-
-#include <gtest/gtest.h>
+#include "data/PabxLinkSettings.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
+// The edition string of the country (IDS_DER_COUNTRY).
+constexpr unsigned kCountryStringId = 132;
 constexpr const char* kBlockFails = "ObjInd_From_BlockInd() fails, invalid block or index!";
 
 CData_DialName* Entry(CData_All& data, std::uint32_t id) {
@@ -147,8 +148,8 @@ TEST(DataSetValidate, PhonebookApplicationLeavesKeysAlone) {
 TEST(DataSetDefaults, KavlanKeysAndEntries) {
     DataSetScope scope("KAVLAN", true);
     std::unique_ptr<CData_All> data = scope.NewDocument(kPhoneTX10);
-    const char* numbers[] = {"11833",       "11834",     "08003301000", "08003302000",
-                             "018051990",   "08003302424", "01033"};
+    const char* numbers[] = {"11833",     "11834",       "08003301000", "08003302000",
+                             "018051990", "08003302424", "01033"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(data->m_Cfg.m_Key[7 + i].m_nKeyUse, KeyUse::Dial);
         EXPECT_EQ(data->m_Cfg.m_Key[7 + i].m_strDialKeyMsn, numbers[i]);
@@ -172,7 +173,7 @@ TEST(DataSetDefaults, KavlanKeysAndEntries) {
 TEST(DataSetDefaults, KavlanConfigurationApplicationAddsNoEntries) {
     DataSetScope scope("KAVLAN");
     std::unique_ptr<CData_All> data = scope.NewDocument(kPhoneTX20);
-    EXPECT_EQ(data->m_Cfg.m_Key[9].m_strDialKeyMsn, "08003302000");
+    EXPECT_EQ(data->m_Cfg.m_Key[10].m_strDialKeyMsn, "08003302000");
     EXPECT_TRUE(data->IsDialNameEmpty());
 }
 
@@ -194,7 +195,7 @@ TEST(DataSetDefaults, OnlyWhereTheEditionUsesThem) {
         SCOPED_TRACE(std::string(c.edition) + " " + PhoneTypeName(c.phoneType));
         DataSetScope scope(c.edition, true);
         if (c.country) {
-            scope.Strings().Insert(IDS_DER_COUNTRY, c.country);
+            scope.Strings().Insert(kCountryStringId, c.country);
             scope.App().DerivatLoad();
         }
         scope.SelectPhone(c.phoneType);
@@ -235,8 +236,8 @@ TEST(DataSetCounts, KeysPerModel) {
         int keys;
     };
     const Case cases[] = {
-        {kPhoneTX12, 0, 40}, {kPhoneTX12, 1, 40}, {kPhoneTX10, 0, 14}, {kPhoneTX10, 1, 62},
-        {kPhoneTF10, 1, 62}, {kPhoneTF20, 0, 14}, {kPhoneTX08, 1, 10}, {kPhoneTX08U, 0, 10},
+        {kPhoneTX12, 0, 40}, {kPhoneTX12, 1, 40}, {kPhoneTX10, 0, 14},  {kPhoneTX10, 1, 62},
+        {kPhoneTF10, 1, 62}, {kPhoneTF20, 0, 14}, {kPhoneTX08, 1, 10},  {kPhoneTX08U, 0, 10},
         {kPhoneTX20, 1, 10}, {kPhoneTX22, 1, 10}, {kPhoneTX22U, 1, 10}, {kPhoneTX16, 1, 62},
     };
     DataSetScope scope("ORVEX");
@@ -285,18 +286,18 @@ TEST(DataSetSettingsFiles, SystelFile) {
     TraceCapture trace;
     EXPECT_EQ(data.MoveFileSystel(), 1);
     EXPECT_TRUE(trace.Contains("MoveFileSystel() " + doc.Path()));
-    const CTF10CfApp::SystelSettings& systel = scope.App().m_Systel;
-    EXPECT_EQ(systel.m_strSerialNo, "12345");
-    EXPECT_EQ(systel.m_strPortId, "7");
-    EXPECT_EQ(systel.m_strLink, "TCPIP");
-    EXPECT_EQ(systel.m_strType, "TX22");
-    EXPECT_EQ(systel.m_strName, "Reception");
-    EXPECT_EQ(systel.m_strServiceNo, "0301");
+    const PabxLinkSettings& systel = PabxLink();
+    EXPECT_EQ(systel.serialNo, "12345");
+    EXPECT_EQ(systel.portId, "7");
+    EXPECT_EQ(systel.link, "TCPIP");
+    EXPECT_EQ(systel.type, "TX22");
+    EXPECT_EQ(systel.name, "Reception");
+    EXPECT_EQ(systel.serviceNo, "0301");
 
     CData::SetFile(doc.Directory() + "/none.ini");
     EXPECT_EQ(data.MoveFileSystel(), 0);
-    EXPECT_EQ(scope.App().m_Systel.m_strSerialNo, "");
-    EXPECT_EQ(scope.App().m_Systel.m_strName, "");
+    EXPECT_EQ(PabxLink().serialNo, "");
+    EXPECT_EQ(PabxLink().name, "");
 }
 
 } // namespace

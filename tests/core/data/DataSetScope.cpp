@@ -3,9 +3,8 @@
 #include "app/PhoneTypeCode.h"
 #include "common_files/StringSource.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 DataSetScope::DataSetScope(const std::string& edition, bool bothParts) {
@@ -48,10 +47,9 @@ const std::vector<std::string>& EditionNames() {
 }
 
 const std::vector<int>& PhoneTypes() {
-    static const std::vector<int> types{kPhoneTF10, kPhoneTF14, kPhoneTF16, kPhoneTF20,
-                                        kPhoneTF22, kPhoneTX10, kPhoneTX14, kPhoneTX16,
-                                        kPhoneTX12, kPhoneTX08, kPhoneTX20, kPhoneTX22,
-                                        kPhoneTX08U, kPhoneTX22U};
+    static const std::vector<int> types{kPhoneTF10, kPhoneTF14, kPhoneTF16,  kPhoneTF20, kPhoneTF22,
+                                        kPhoneTX10, kPhoneTX14, kPhoneTX16,  kPhoneTX12, kPhoneTX08,
+                                        kPhoneTX20, kPhoneTX22, kPhoneTX08U, kPhoneTX22U};
     return types;
 }
 

@@ -4,9 +4,8 @@
 #include "app/PhoneTypeCode.h"
 #include "data/CData_DialName.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -143,7 +142,8 @@ TEST(DataSetDocument, PhonebookIsWrittenSortedAndRenumbered) {
     const CData* first = data->m_DialNames.List().GetById(0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetInfo(1), "Name 0");
-    EXPECT_EQ(first->GetInfo(2), "03012342" "9");
+    EXPECT_EQ(first->GetInfo(2), "03012342"
+                                 "9");
 }
 
 TEST(DataSetEquality, DifferenceInOneModuleKeyCounts) {
