@@ -33,12 +33,9 @@ int RunConvert(const std::vector<std::string>& arguments) {
     if (!DocumentFiles::CheckReadable(input, error))
         return Fail(kExitFailure, error);
 
-    const std::string edition = args.Has("--edition") ? args.Value("--edition")
-                                                      : ToolSession::EditionFolderOf(input);
     ToolSession session;
-    if (!session.LoadEdition(edition, error))
+    if (!session.LoadEditionFor(input, args.Value("--edition"), error))
         return Fail(kExitFailure, error);
-    session.ServeBothParts();
     auto data = std::make_unique<CData_All>();
     if (!DocumentFiles::Read(input, *data, error))
         return Fail(kExitFailure, error);

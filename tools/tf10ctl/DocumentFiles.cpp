@@ -73,14 +73,21 @@ bool Write(const std::string& path, CData_All& data, std::string& error) {
     return true;
 }
 
-std::string OemOf(const std::string& path) {
+Contents ContentsOf(const std::string& path) {
+    Contents contents;
     CData_FileExRam& file = FileStore();
     if (!CData::SetFile(path) || !file.Open(1))
-        return {};
-    std::string oem;
-    file.GetString("Version_00000000", "OemType", "", oem);
+        return contents;
+    std::string value;
+    file.GetString("Version_00000000", "OemType", "", contents.oem);
+    contents.configuration = file.GetString("Basic_00000000", "DialFilterUse", "", value) == 1;
+    // The count record, or the first entry of the current, numbered or oldest layout.
+    contents.phonebook = file.GetString("DialNameBasic_00000000", "Count", "", value) == 1 ||
+                         file.GetString("DialName_00000000", "MelodyExt", "", value) == 1 ||
+                         file.GetString("DialName_1", "MelodyExt", "", value) == 1 ||
+                         file.GetString("DialName_23000000", "sName", "", value) == 1;
     file.Close();
-    return oem;
+    return contents;
 }
 
 } // namespace DocumentFiles

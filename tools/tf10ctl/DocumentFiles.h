@@ -14,7 +14,12 @@ bool CheckReadable(const std::string& path, std::string& error);
 bool Read(const std::string& path, CData_All& data, std::string& error);
 // Writes data through the store's temporary file; a failure leaves an existing file as it was.
 bool Write(const std::string& path, CData_All& data, std::string& error);
-// The OEM name in a document's version record; empty when there is none.
-std::string OemOf(const std::string& path);
+// What a document holds, read before the edition is chosen.
+struct Contents {
+    std::string oem;            // the OEM name of its version record; empty when none
+    bool configuration = false; // it has basic settings
+    bool phonebook = false;     // it has a phonebook in any layout
+};
+Contents ContentsOf(const std::string& path);
 
 } // namespace DocumentFiles

@@ -3,7 +3,6 @@
 #include "DocumentFiles.h"
 #include "ToolExit.h"
 #include "ToolSession.h"
-
 #include "types/CData_Types.h"
 
 #include <iostream>
@@ -69,12 +68,9 @@ int RunInfo(const std::vector<std::string>& arguments) {
     if (!DocumentFiles::CheckReadable(input, error))
         return Fail(kExitFailure, error);
 
-    const std::string edition = args.Has("--edition") ? args.Value("--edition")
-                                                      : ToolSession::EditionFolderOf(input);
     ToolSession session;
-    if (!session.LoadEdition(edition, error))
+    if (!session.LoadEditionFor(input, args.Value("--edition"), error))
         return Fail(kExitFailure, error);
-    session.ServeBothParts();
     auto data = std::make_unique<CData_All>();
     if (!DocumentFiles::Read(input, *data, error))
         return Fail(kExitFailure, error);

@@ -3,7 +3,6 @@
 #include "DocumentFiles.h"
 #include "ToolExit.h"
 #include "ToolSession.h"
-
 #include "app/PhoneTypeCode.h"
 #include "types/CData_Types.h"
 
@@ -17,7 +16,8 @@ constexpr const char* kUsage =
     "Usage: tf10ctl new --phone TYPE [--firmware X.YY] [--edition FOLDER] -o DOC\n"
     "Writes a new document for a telephone type, as the configurator makes it: default values,\n"
     "the edition's default keys and entries.\n"
-    "  --phone TYPE       TF10, TF14, TF16, TX08, TX08U, TX10, TX12, TX14, TX16, TX20, TX22, TX22U\n"
+    "  --phone TYPE       TF10, TF14, TF16, TX08, TX08U, TX10, TX12, TX14, TX16, TX20, TX22, "
+    "TX22U\n"
     "  --firmware X.YY    firmware version of the telephone (default: the edition's)\n"
     "  --edition FOLDER   edition folder holding strings.txt (default: editions/ORVEX beside\n"
     "                     the program)\n"

@@ -4,7 +4,6 @@
 #include "common_files/StringSource.h"
 
 #include <QCoreApplication>
-
 #include <filesystem>
 
 ToolSession::ToolSession() {
@@ -36,22 +35,25 @@ bool ToolSession::LoadEdition(const std::string& folder, std::string& error) {
     return true;
 }
 
-void ToolSession::ServeBothParts() {
-    m_app.m_bAppCfg = 1;
-    m_app.m_bAppDialName = 1;
+bool ToolSession::LoadEditionFor(const std::string& document, const std::string& folder,
+                                 std::string& error) {
+    const DocumentFiles::Contents contents = DocumentFiles::ContentsOf(document);
+    std::string chosen = folder;
+    std::error_code ignored;
+    const std::string& oem = contents.oem;
+    if (chosen.empty() && !oem.empty() && oem.find('/') == std::string::npos && oem != "." &&
+        oem != ".." &&
+        std::filesystem::is_regular_file(EditionFolder(oem) + "/strings.txt", ignored))
+        chosen = EditionFolder(oem);
+    if (chosen.empty())
+        chosen = EditionFolder(kDefaultEdition);
+    if (!LoadEdition(chosen, error))
+        return false;
+    m_app.m_bAppCfg = m_app.m_bAppCfg || contents.configuration ? 1 : 0;
+    m_app.m_bAppDialName = m_app.m_bAppDialName || contents.phonebook ? 1 : 0;
+    return true;
 }
 
 std::string ToolSession::EditionFolder(const std::string& name) {
     return QCoreApplication::applicationDirPath().toStdString() + "/editions/" + name;
-}
-
-std::string ToolSession::EditionFolderOf(const std::string& document) {
-    const std::string oem = DocumentFiles::OemOf(document);
-    std::error_code ignored;
-    if (!oem.empty() && oem.find('/') == std::string::npos && oem != "." && oem != "..") {
-        const std::string folder = EditionFolder(oem);
-        if (std::filesystem::is_regular_file(folder + "/strings.txt", ignored))
-            return folder;
-    }
-    return EditionFolder(kDefaultEdition);
 }

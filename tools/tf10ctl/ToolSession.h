@@ -17,18 +17,17 @@ public:
     // Loads an edition folder (holding strings.txt) and reads its edition strings. Returns
     // false with a message when the edition cannot be used.
     bool LoadEdition(const std::string& folder, std::string& error);
-    // Serve the configuration and the phonebook whatever the edition's application is, so
-    // that no part of a document is dropped.
-    void ServeBothParts();
+    // Loads the edition a command on an existing document uses: the given folder, else the
+    // folder beside the program named after the document's OEM (so that the edition's own
+    // fields are read), else the default edition. Serves every part the document holds besides
+    // the edition's own, so that nothing of the document is dropped.
+    bool LoadEditionFor(const std::string& document, const std::string& folder, std::string& error);
 
     CTF10CfApp& App() { return m_app; }
 
     // The folder of an edition beside the program: <program folder>/editions/<name>.
     static std::string EditionFolder(const std::string& name);
     static constexpr const char* kDefaultEdition = "ORVEX";
-    // The edition folder beside the program named after a document's OEM, so that the edition's
-    // own fields are read; the default edition when there is none.
-    static std::string EditionFolderOf(const std::string& document);
 
 private:
     EditionStrings m_strings;

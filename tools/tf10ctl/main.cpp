@@ -1,10 +1,8 @@
 #include "Commands.h"
 #include "ToolExit.h"
-
 #include "common_files/Trace.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 #include <iostream>
 #include <string>
