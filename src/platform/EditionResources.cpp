@@ -27,7 +27,9 @@ bool ReadFile(const QString& path, QByteArray& content) {
     return true;
 }
 
-void SetVersionValue(EditionResources::Version& version, const QString& key, const QString& value) {
+using Version = EditionResources::Version;
+
+void SetVersionValue(Version& version, const QString& key, const QString& value) {
     if (key == QLatin1String("ProductName"))
         version.productName = value;
     else if (key == QLatin1String("ProductVersion"))

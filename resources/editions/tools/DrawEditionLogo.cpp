@@ -59,7 +59,8 @@ QImage Logo(const QString& edition, const QColor& colour) {
     painter.setFont(font);
     painter.setPen(QColor(90, 90, 90));
     const QString product = QStringLiteral("TF10 ") + variant;
-    painter.drawText(QRectF(100, 50, 180, 36), Qt::AlignLeft | Qt::AlignVCenter, product.trimmed());
+    const QRectF productBox(100, 50, 180, 36);
+    painter.drawText(productBox, Qt::AlignLeft | Qt::AlignVCenter, product.trimmed());
     return image;
 }
 

@@ -163,9 +163,10 @@ void CTF10CfGuiApp::CreateLanguageInformation() {
         const std::string value = QtProfileStore(m_profileKeyPath).GetText("", valueName, "");
         return value.empty() ? std::nullopt : std::optional<std::string>(value);
     };
-    m_languageInfo =
-        std::make_unique<CLanguageInfo>(LocalPath(m_programDirectory), LocalPath(m_programBaseName),
-                                        Joined(m_profileKeyPath, '\\'), readLanguage);
+    const std::string directory = LocalPath(m_programDirectory);
+    const std::string baseName = LocalPath(m_programBaseName);
+    m_languageInfo = std::make_unique<CLanguageInfo>(directory, baseName,
+                                                     Joined(m_profileKeyPath, '\\'), readLanguage);
     CData_Basic::SetProgramLanguage(m_languageInfo->CurrentLanguage());
     m_app.m_strHelpFilePath = m_languageInfo->HelpFilePath(m_app.Properties().m_nFirmwareVersion >=
                                                            kCompiledHelpFirmware);

@@ -56,7 +56,8 @@ QMenu* MainWindow::AddPopup(const QString& title, bool visible) {
 
 void MainWindow::BuildMenus() {
     QMenu* file = AddPopup(tr("&File"), true);
-    connect(AddCommand(file, ID_APP_EXIT, tr("E&xit")), &QAction::triggered, this, &QWidget::close);
+    QAction* exit = AddCommand(file, ID_APP_EXIT, tr("E&xit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
     AddPopup(tr("&Telephone"), false);
     AddPopup(tr("&Phonebook"), false);
     AddPopup(tr("&View"), false);

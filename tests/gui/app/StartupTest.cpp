@@ -187,7 +187,8 @@ void StartupTest::germanTextsEverywhere() {
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Unbenannt - TF10 Konfigurator"));
     QCOMPARE(Titles(window->menuBar()->actions()),
-             QStringList({"&Datei", "&Telefon", "Telefon&buch", "&Ansicht", "&Sprache", "&Hilfe"}));
+             QStringList({"&Datei", "&Telefon", "Telefon&buch", "&Ansicht", "&Sprache", //
+                          "&Hilfe"}));
     QStringList items;
     for (QAction* entry : window->menuBar()->actions()) {
         QMetaObject::invokeMethod(entry->menu(), "aboutToShow");
@@ -205,7 +206,8 @@ void StartupTest::germanTextsEverywhere() {
         return UiTextApply::IdOf(label) == IDC_ABOUT_STATIC;
     });
     QVERIFY(found != labels.end());
-    QVERIFY((*found)->text().startsWith(QStringLiteral("TF10 Configurator\n\nV 4.00, Build 9,  ")));
+    const QString shown = (*found)->text();
+    QVERIFY(shown.startsWith(QStringLiteral("TF10 Configurator\n\nV 4.00, Build 9,  ")));
 }
 
 void StartupTest::languageChoiceTakesEffectAtNextStart() {
@@ -325,7 +327,8 @@ void StartupTest::aboutText() {
     values.productVersion = productVersion;
     values.companyName = QStringLiteral("ORVEX");
     values.legalCopyright = QStringLiteral("(C) ORVEX");
-    QCOMPARE(AboutBox::AboutText(values, QStringLiteral("Nov 11 2004"), QStringLiteral("10:47:22")),
+    const QString date = QStringLiteral("Nov 11 2004");
+    QCOMPARE(AboutBox::AboutText(values, date, QStringLiteral("10:47:22")),
              QStringLiteral("TF10\n\n") + shown + QStringLiteral("\n\nORVEX\n(C) ORVEX"));
 }
 
