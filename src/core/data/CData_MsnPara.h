@@ -1,0 +1,59 @@
+#pragma once
+
+#include "data/CData.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// User-interface string shown for an MSN without a charge limit.
+constexpr unsigned IDS_STR_MSNPARA_NOLIMIT = 219;
+
+// The settings of one MSN (one of the telephone's own numbers): ringing for external and
+// internal calls, charge counter, the number, its display text, forwarding and deflection
+// numbers and the charge limit. The configuration holds ten; the telephone uses m_nMsnCount.
+//
+// Document section "MsnPara_%08X"; wire block 0x60 with the index in byte 2. The internal
+// ringing (m_bMsnIntern) and the deflection and limit fields (m_bMsnDeflection) exist in the
+// block only on telephones that have them; the document always keeps the latter two.
+class CData_MsnPara : public CData {
+public:
+    static constexpr std::uint8_t kBlockId = 0x60;
+    static constexpr int kRecordCount = 10;
+    static constexpr std::size_t kNumberMax = 26; // Msn, MsnAws, CallDelectionNo
+    static constexpr std::size_t kTxtMax = 8;
+
+    CData_MsnPara();
+
+    void SetIndex(std::uint32_t index);
+
+    bool operator==(const CData& other) const override;
+    std::unique_ptr<CData> NewDeepCopy() const override;
+    // Keys Loud, Melody, [LoudIntern, MelodyIntern], PayCounter, Msn, Txt, MsnAws,
+    // CallDelectionNo, TaxLimit. Always 1.
+    int MoveFile(int direction, int format) override;
+    int MoveBlock(int dataDir, std::uint8_t* block, int arg) override;
+    // Texts of the MSN list and the printout (0 number, 1 Msn, 2 Txt, 3 Loud, 4 Melody, 5 MsnAws,
+    // 6 PayCounter, 7 LoudIntern, 8 MelodyIntern, 9 CallDelectionNo, 10 TaxLimit). Column 10
+    // clears the limit when there is none to show (see m_nTaxLimit).
+    std::string GetInfo(int which) const override;
+
+    int m_nLoud = 3;
+    int m_nMelody = 0;
+    int m_nLoudIntern = 3;
+    int m_nMelodyIntern = 0;
+    std::uint32_t m_nPayCounter = 0;
+    std::string m_strMsn;
+    std::string m_strTxt;
+    std::string m_strMsnAws;
+    std::string m_strCallDelectionNo;
+    // 0 means no limit. Mutable because showing the limit column of a telephone without
+    // charge limits (TX08, TX08U) sets it to 0, so the next write sends no stale limit.
+    mutable int m_nTaxLimit = 0;
+
+private:
+    void MoveFields(bool read);
+    int WriteBlock(std::uint8_t* block) const;
+    int ReadBlock(const std::uint8_t* block);
+    std::string TaxLimitInfo() const;
+};

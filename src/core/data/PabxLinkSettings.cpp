@@ -1,0 +1,6 @@
+#include "data/PabxLinkSettings.h"
+
+PabxLinkSettings& PabxLink() {
+    static PabxLinkSettings settings;
+    return settings;
+}
