@@ -1,13 +1,11 @@
 #pragma once
 
+#include "common_files/ResourceIds.h"
 #include "data/CData.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-
-// User-interface string shown for an MSN without a charge limit.
-constexpr unsigned IDS_STR_MSNPARA_NOLIMIT = 219;
 
 // The settings of one MSN (one of the telephone's own numbers): ringing for external and
 // internal calls, charge counter, the number, its display text, forwarding and deflection
