@@ -19,6 +19,7 @@ namespace {
 using S = TransferState;
 
 constexpr int kModuleKeys = 42;
+constexpr std::uint8_t kModuleKeyBlock = 0x90;
 constexpr int kReadFixedBlocks = 27;  // 14 dial filters, 10 VIP entries, 3 alarm calls
 constexpr int kWriteFixedBlocks = 28; // the same and the PIN block
 constexpr int kAnswerMachineBlocks = 22;
@@ -549,6 +550,9 @@ void CLayerPP_Data::State_Simu_Count() {
 
 CData* CLayerPP_Data::FindSimulatedRecord(int& index) {
     index = m_RxBuffer[2];
+    // A module key block names its module (1 to 3) in byte 2 and the key in byte 3.
+    if (m_RxBuffer[0] == kModuleKeyBlock && index >= 1)
+        index = kModuleKeys * (index - 1) + m_RxBuffer[3];
     CData* record = m_pDataTrans->ObjInd_From_BlockInd(m_RxBuffer[0], index);
     if (record == nullptr) {
         TraceLine("MoveBlock() can't read block!");

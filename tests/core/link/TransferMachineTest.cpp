@@ -613,6 +613,13 @@ TEST_F(Transfer, SimulationAnswersRequestsFromItsDataSet) {
     EXPECT_EQ(machine->GetProgress(), 0);
     EXPECT_EQ(machine->GetState(), CLayerPP_Data::RESULT_BUSY);
 
+    // A module key request names the module in byte 2 and the key in byte 3.
+    fake->Inject({0x90, 0x00, 0x01, 0x05});
+    ASSERT_TRUE(fake->DeliverOne());
+    std::uint8_t key[256];
+    const int keyLength = trans.m_Cfg.m_KeyKM2[5].MoveBlock(DataDir::ToBlock, key, 5);
+    EXPECT_EQ(fake->sent.back(), Block(key, key + keyLength));
+
     fake->Inject({0xA0, 0x00});
     ASSERT_TRUE(fake->DeliverOne());
     EXPECT_EQ(machine->GetState(), CLayerPP_Data::RESULT_ERROR);
