@@ -36,7 +36,9 @@ struct ProfileSettings;
 // - A configuration write clears TheApp().m_bRefValid once the telephone's version was read
 //   (from then on the telephone may hold a mix of old and new values). The caller sets it
 //   again only after a successful end of a kind for which TransferKindSetsReference holds,
-//   together with copying the transfer set into the reference set.
+//   together with copying the transfer set into the reference set. After any other kind the
+//   transfer set's configuration is the document's, not the telephone's: the caller must not
+//   copy it into the reference set while m_bRefValid stays set.
 class CLayerPP_Data : public CLayerPP {
 public:
     static constexpr unsigned int kBufferSize = 256;
