@@ -10,9 +10,9 @@
 #include "types/CData_Types.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -130,7 +130,7 @@ int CLayerPP_Data::OnRx(int indication) {
         m_bConnected = 1;
         m_nLinkEvent = LINK_UP;
         const auto kind = TransferKindInfoOf(m_nKind);
-        GotoState(kind ? kind->firstState : S::Err);
+        GotoState(kind && m_pDataTrans != nullptr ? kind->firstState : S::Err);
         break;
     }
     case IND_DISCONNECT:

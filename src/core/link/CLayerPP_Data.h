@@ -64,7 +64,7 @@ public:
 
     // dataTrans: the transfer data set (not owned, must outlive the layer). dataRef: the
     // reference data set (not owned; null turns the skip test off). kind: 0 to 14; another
-    // value ends in the error state once the link is up.
+    // value, or a null dataTrans, ends in the error state once the link is up.
     CLayerPP_Data(CData_All* dataTrans, CData_All* dataRef, int kind, const Timing& timing);
     ~CLayerPP_Data() override;
 
