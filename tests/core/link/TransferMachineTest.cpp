@@ -214,6 +214,7 @@ TEST_F(Transfer, ConfigurationReadEndsWithTheTelephonesData) {
         FillPhone(phone, setup);
         ASSERT_EQ(RunTransfer(kRead), CLayerPP_Data::RESULT_DONE) << trace.Text();
         EXPECT_EQ(Differences(trans, phone), "");
+        phone.GetKeyCount(); // the telephone's keys in use, for the comparison
         EXPECT_TRUE(trans.m_Cfg == phone.m_Cfg);
         EXPECT_EQ(app.PhoneType(), setup.type);
         EXPECT_FALSE(clock.IsRunning(static_cast<unsigned>(machine->GetRegistryIndex())));
