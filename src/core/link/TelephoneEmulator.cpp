@@ -18,6 +18,8 @@ constexpr std::uint8_t kIdPin = 0x18;
 constexpr std::uint8_t kIdVersion = 0x10;
 constexpr std::uint8_t kIdPhonebookCount = 0x20;
 constexpr std::uint8_t kIdAudio = 0x36;
+constexpr std::uint8_t kIdVoiceMail = 0xA5;
+constexpr std::uint8_t kIdModule = 0x9F;
 constexpr std::uint8_t kIdPartEightOrvex = 0x37;
 constexpr std::uint8_t kIdPartEight = 0x35;
 constexpr int kPartEight = 8;
@@ -107,9 +109,8 @@ void TelephoneEmulator::ApplyVersion() {
     Props().m_nFirmwareVersion = firmware;
     // The answering-machine module at position 0 counts as a built-in answering machine.
     CData_All& data = m_data;
-    TheApp().SetDocumentHooks(
-        {[&data](int type) { data.m_Version.m_nPhoneType = type; },
-         [&data]() { return data.m_Cfg.m_VersionModule[0].m_nModuleType; }});
+    TheApp().SetDocumentHooks({[&data](int type) { data.m_Version.m_nPhoneType = type; },
+                               [&data]() { return data.m_Cfg.m_VersionModule[0].m_nModuleType; }});
     TheApp().DerivatToProperties(version.m_nPhoneType, firmware);
     TheApp().SetDocumentHooks({});
     trace("ApplyVersion() " + PhoneTypeName(version.m_nPhoneType) + " " + oemName + " " +
@@ -221,7 +222,7 @@ TelephoneEmulator::Target TelephoneEmulator::FindTarget(const std::uint8_t* bloc
         return {&cfg.m_AnswerMaschine, 0, id, true};
     case CData_Tone::kBlockId:
         return {&cfg.m_Tone, 0, id, true};
-    case CData_VoiceMail::kBlockId:
+    case kIdVoiceMail:
         return {&cfg.m_VoiceMail, 0, id, true};
     case CData_MsnPara::kBlockId:
         record = indexed ? at(cfg.m_MsnPara, index) : nullptr;
@@ -252,7 +253,7 @@ TelephoneEmulator::Target TelephoneEmulator::FindTarget(const std::uint8_t* bloc
     case CData_AnsMaschTimeType::kBlockId:
         record = indexed ? at(cfg.m_AnsMaschTimeType, index) : nullptr;
         break;
-    case CData_VersionModule::kBlockId:
+    case kIdModule:
         record = indexed ? at(cfg.m_VersionModule, index) : nullptr;
         writable = false;
         break;
@@ -278,8 +279,8 @@ std::vector<std::uint8_t> TelephoneEmulator::AnswerRequest(const Target& target,
     return {block.begin(), block.begin() + length};
 }
 
-std::vector<std::uint8_t> TelephoneEmulator::StoreBlock(const Target& target,
-                                                        std::uint8_t* block, int length) {
+std::vector<std::uint8_t> TelephoneEmulator::StoreBlock(const Target& target, std::uint8_t* block,
+                                                        int length) {
     const std::uint8_t id = block[0];
     if (!target.writable)
         return Refuse("block " + hexByte(id) + " is not written to the telephone");
@@ -325,8 +326,7 @@ std::vector<std::uint8_t> TelephoneEmulator::HandlePin(const std::uint8_t* block
     return Acknowledge();
 }
 
-std::vector<std::uint8_t> TelephoneEmulator::HandleService(const std::uint8_t* block,
-                                                           int length) {
+std::vector<std::uint8_t> TelephoneEmulator::HandleService(const std::uint8_t* block, int length) {
     constexpr int kServiceLength = 2 + static_cast<int>(CData_Service::kCommandCount);
     if (block[1] != 1 || length != kServiceLength)
         return Refuse("service block of the wrong form");
@@ -349,8 +349,7 @@ std::vector<std::uint8_t> TelephoneEmulator::HandleFirmware(std::uint8_t* block,
     return Acknowledge();
 }
 
-std::vector<std::uint8_t> TelephoneEmulator::HandlePhonebookCount(std::uint8_t* block,
-                                                                  int length) {
+std::vector<std::uint8_t> TelephoneEmulator::HandlePhonebookCount(std::uint8_t* block, int length) {
     CData_AllDialName& phonebook = m_data.m_DialNames;
     if (block[1] == 0) {
         phonebook.m_Basic.m_nCount = static_cast<int>(phonebook.GetCount());
@@ -367,8 +366,7 @@ std::vector<std::uint8_t> TelephoneEmulator::HandlePhonebookCount(std::uint8_t* 
     return Acknowledge();
 }
 
-std::vector<std::uint8_t> TelephoneEmulator::HandlePhonebookEntry(std::uint8_t* block,
-                                                                  int length) {
+std::vector<std::uint8_t> TelephoneEmulator::HandlePhonebookEntry(std::uint8_t* block, int length) {
     if (length < 3)
         return Refuse("phonebook block without index");
     CData_LstData& list = m_data.m_DialNames.List();
@@ -385,9 +383,9 @@ std::vector<std::uint8_t> TelephoneEmulator::HandlePhonebookEntry(std::uint8_t* 
     entry->SetIndex(index);
     if (entry->MoveBlock(DataDir::FromBlock, block, 0) != length)
         return Refuse("can't read phonebook entry " + std::to_string(index));
-    if (list.Add(entry.get()) == nullptr)
+    std::unique_ptr<CData> owned = std::move(entry);
+    if (list.Add(std::move(owned)) == nullptr)
         return Refuse("phonebook full");
-    entry.release(); // the list owns it now
     m_report.phonebookWritten = true;
     ++m_report.blocksStored;
     return Acknowledge();

@@ -33,11 +33,11 @@ public:
     static constexpr int kReopenRetryMs = 1000;
 
     struct Faults {
-        double loss = 0;      // a received block goes unanswered (a lost frame)
-        double corrupt = 0;   // the answer's block id is damaged (an unreadable block)
-        double nak = 0;       // the block is refused with a negative acknowledgement
-        int delayMs = 0;      // every answer waits this long
-        int dropAfter = 0;    // once, after answering this many blocks, the link is dropped
+        double loss = 0;    // a received block goes unanswered (a lost frame)
+        double corrupt = 0; // the answer's block id is damaged (an unreadable block)
+        double nak = 0;     // the block is refused with a negative acknowledgement
+        int delayMs = 0;    // every answer waits this long
+        int dropAfter = 0;  // once, after answering this many blocks, the link is dropped
         std::uint32_t seed = 1;
     };
 
@@ -46,7 +46,7 @@ public:
         int blocksReceived = 0;
         int requestsAnswered = 0;
         int blocksStored = 0;
-        int refused = 0;         // negative acknowledgements sent (faults included)
+        int refused = 0; // negative acknowledgements sent (faults included)
         bool pinRejected = false;
         bool pinReset = false;
         bool chargeCounterReset = false;
