@@ -89,7 +89,9 @@ void ReadAndCountLines(benchmark::State& state) {
             std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(info.st_size));
         const ssize_t got = ::read(fd, buffer.get(), static_cast<std::size_t>(info.st_size));
         ::close(fd);
-        const auto lines = std::count(buffer.get(), buffer.get() + std::max<ssize_t>(got, 0), '\n');
+        const char* begin = buffer.get();
+        const char* end = begin + std::max<ssize_t>(got, 0);
+        const auto lines = std::count(begin, end, '\n');
         benchmark::DoNotOptimize(lines);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size));

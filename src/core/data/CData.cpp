@@ -12,7 +12,7 @@ constexpr std::string_view kClass = "CData";
 CData::~CData() = default;
 
 bool CData::operator==(const CData& other) const {
-    return m_nId == other.m_nId && m_strName == other.m_strName;
+    return m_nId == other.m_nId && m_strSectionName == other.m_strSectionName;
 }
 
 bool CData::operator!=(const CData& other) const {
@@ -56,8 +56,8 @@ int CData::Transform(int /*arg*/) {
 void CData::MakeName(std::string_view base) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "_%08X", static_cast<unsigned>(m_nId));
-    m_strName.assign(base);
-    m_strName += digits;
+    m_strSectionName.assign(base);
+    m_strSectionName += digits;
 }
 
 int CData::SetFile(std::string_view path) {

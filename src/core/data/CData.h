@@ -40,7 +40,9 @@ public:
     virtual ~CData();
 
     // Equal names (byte-wise) and equal ids. Overrides compare their fields too; an override
-    // given an object of another class returns false (use dynamic_cast).
+    // given an object of another class returns false (use dynamic_cast). Compare two objects of
+    // one class, or through `const CData&`: with two different derived types C++20 finds the
+    // reversed operator too and the call is ambiguous.
     virtual bool operator==(const CData& other) const;
     virtual bool operator!=(const CData& other) const;
     // A new object of the same class with the same id, name and fields; the caller owns it.
@@ -62,7 +64,7 @@ public:
     virtual int Transform(int arg);
 
     std::uint32_t GetId() const { return m_nId; }
-    const std::string& GetName() const { return m_strName; }
+    const std::string& GetName() const { return m_strSectionName; }
 
     // Sets the name to base + "_%08X" of the id.
     void MakeName(std::string_view base);
@@ -72,5 +74,6 @@ public:
 
 protected:
     std::uint32_t m_nId = 0;
-    std::string m_strName = "CData";
+    // The section name; records keep their own `Name` fields in m_strName.
+    std::string m_strSectionName = "CData";
 };

@@ -17,34 +17,12 @@
 namespace {
 
 constexpr std::string_view kClass = "CData_FileExRam";
-constexpr std::size_t kInitialLines = 10000;
-constexpr std::size_t kTypicalLineLength = 20;
 constexpr std::size_t kFlushSize = 64 * 1024;
 constexpr int kTempAttempts = 100;
-
-bool IsLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
 
 // Line ends are found eight bytes at a time; the content carries this many readable bytes behind
 // its final CR so that a word read never leaves the buffer.
 constexpr std::size_t kScanPadding = 8;
-
-// Position of the first CR or LF at or after from; the final CR of the content stops the search.
-std::size_t FindLineEnd(const char* text, std::size_t from) {
-    if constexpr (std::endian::native == std::endian::little) {
-        for (;; from += 8) {
-            const std::uint64_t word = WordScan::Load64(text + from);
-            const std::uint64_t ends =
-                WordScan::BytesEqual(word, '\r') | WordScan::BytesEqual(word, '\n');
-            if (ends != 0)
-                return from + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
-        }
-    }
-    while (!IsLineEnd(text[from]))
-        ++from;
-    return from;
-}
 
 std::string_view CutToBuffer(std::string_view text, std::size_t bufferSize) {
     return text.substr(0, bufferSize == 0 ? 0 : bufferSize - 1);
@@ -174,44 +152,42 @@ bool CData_FileExRam::OpenForReading() {
     m_content[size] = '\r';
     std::memset(m_content.get() + size + 1, 0, kScanPadding);
     m_state = State::Reading;
-    m_lines.reserve(std::max(kInitialLines, size / kTypicalLineLength));
-    IndexLines(size);
+    m_nContentSize = size;
+    IndexSections();
     return true;
 }
 
-// One pass over the content: every CR or LF ends a line, every other byte that follows one starts
-// a line. On a header line "]" ends the name (made zero-terminated for the section index), and
-// what follows it starts a new line.
-void CData_FileExRam::IndexLines(std::size_t size) {
+// A header is a line that begins with "["; a line begins at the start of the file, after CR or
+// LF, and after the end of a header (what follows "]" on its line is a line of its own). The
+// header's name ends at "]" or at the line end and is made zero-terminated for the section index.
+// The section's lines run from there to the next header.
+void CData_FileExRam::IndexSections() {
     char* const text = m_content.get();
-    std::size_t i = 0;
-    while (i < size) {
-        if (IsLineEnd(text[i])) {
-            ++i;
+    const std::size_t size = m_nContentSize;
+    std::size_t afterHeader = 0;
+    for (std::size_t position = 0; position < size;) {
+        const void* found = std::memchr(text + position, '[', size - position);
+        if (found == nullptr)
+            break;
+        const auto start = static_cast<std::size_t>(static_cast<const char*>(found) - text);
+        position = start + 1;
+        if (start != afterHeader && !WordScan::IsLineEnd(text[start - 1]))
             continue;
-        }
-        std::size_t end = i + 1;
-        if (text[i] == '[') {
-            while (!IsLineEnd(text[end]) && text[end] != ']')
-                ++end;
-            text[end] = '\0';
-            m_sections.Add(text + i + 1, static_cast<long>(m_sectionStarts.size()));
-            m_sectionStarts.push_back(m_lines.size() + 1);
-        } else {
-            end = FindLineEnd(text, end);
-        }
-        m_lines.emplace_back(text + i, end - i);
-        i = end + 1;
-        if (text[end] == '\r' && text[i] == '\n') // the usual CR LF in one step
-            ++i;
+        std::size_t end = position;
+        while (!WordScan::IsLineEnd(text[end]) && text[end] != ']')
+            ++end;
+        text[end] = '\0';
+        if (!m_sectionSpans.empty())
+            m_sectionSpans.back().end = start;
+        m_sections.Add(text + position, static_cast<long>(m_sectionSpans.size()));
+        m_sectionSpans.push_back({{text + position, end - position}, end + 1, size});
+        afterHeader = position = end + 1;
     }
 }
 
 void CData_FileExRam::FreeContent() {
-    m_lines.clear();
-    m_lines.shrink_to_fit();
     m_sections.RemoveAll();
-    m_sectionStarts.clear();
+    m_sectionSpans.clear();
     m_keys.Clear();
     m_content.reset();
 }
@@ -282,9 +258,10 @@ bool CData_FileExRam::FindSection(std::string_view section, std::string_view ope
         return m_bSectionFound;
     m_strSection.assign(section);
     m_bSectionFound = m_state == State::Reading && LocateSection(section);
-    if (m_bSectionFound)
-        m_keys.Reset(m_lines, m_nSectionStart, SectionEnd(m_nSectionIndex));
-    else
+    if (m_bSectionFound) {
+        const SectionSpan& span = m_sectionSpans[m_nSectionIndex];
+        m_keys.Reset(m_content.get() + span.begin, m_content.get() + span.end);
+    } else
         Trace::Line(kClass, std::string(operation) + " Section not found: " + m_strSection);
     return m_bSectionFound;
 }
@@ -293,33 +270,23 @@ bool CData_FileExRam::FindSection(std::string_view section, std::string_view ope
 // before the sorted index.
 bool CData_FileExRam::LocateSection(std::string_view section) {
     std::size_t index = m_nSectionIndex == kNoSection ? 0 : m_nSectionIndex + 1;
-    if (index >= m_sectionStarts.size() ||
-        CMap_StrPtr::CompareNoCase(SectionName(index), section) != 0) {
+    if (index >= m_sectionSpans.size() ||
+        CMap_StrPtr::CompareNoCase(m_sectionSpans[index].name, section) != 0) {
         long found = 0;
         if (!m_sections.Find(section, found))
             return false;
         index = static_cast<std::size_t>(found);
     }
     m_nSectionIndex = index;
-    m_nSectionStart = m_sectionStarts[index];
     return true;
-}
-
-// The line after the section's last line: the next header or the end.
-std::size_t CData_FileExRam::SectionEnd(std::size_t index) const {
-    return index + 1 < m_sectionStarts.size() ? m_sectionStarts[index + 1] - 1 : m_lines.size();
-}
-
-std::string_view CData_FileExRam::SectionName(std::size_t index) const {
-    return m_lines[m_sectionStarts[index] - 1].substr(1);
 }
 
 // The value of the first line of the section that holds the key followed by "=".
 bool CData_FileExRam::FindValue(std::string_view key, std::string_view& value) {
-    const std::size_t line = m_keys.Find(key);
-    if (line == SectionKeyIndex::npos)
+    std::string_view line;
+    if (!m_keys.Find(key, line))
         return false;
-    value = m_lines[line].substr(key.size() + 1);
+    value = line.substr(key.size() + 1);
     return true;
 }
 
@@ -378,7 +345,7 @@ int CData_FileExRam::PutStruct(std::string_view section, std::string_view key, c
     return PutLine(section, key, {static_cast<const char*>(bytes), length}, "PutStruct()");
 }
 
-int CData_FileExRam::PutLine(std::string_view section, std::string_view key, std::string_view value,
+int CData_FileExRam::PutLine(std::string_view section, std::string_view key, std::string_view text,
                              std::string_view operation) {
     if (m_state != State::Writing) {
         Trace::Line(kClass, std::string(operation) + " File not opened!");
@@ -392,7 +359,7 @@ int CData_FileExRam::PutLine(std::string_view section, std::string_view key, std
     }
     Write(key);
     Write("=");
-    Write(value);
+    Write(text);
     Write("\r\n");
     return m_nWriteError == 0 ? 1 : 0;
 }

@@ -16,9 +16,9 @@
 // with CR LF; the file begins with an empty line and each section is preceded by one. A section's
 // keys must be written in one run: writing it again later gives a second header of that name.
 //
-// Reading (Open(1)) loads the whole file with one read and indexes its lines and section headers
-// in place, so the thousands of look-ups of a load cost no file access and no copy per line; a
-// section's keys are hashed as they are looked up. Reading rules:
+// Reading (Open(1)) loads the whole file with one read and indexes its section headers in place,
+// so the thousands of look-ups of a load cost no file access and no copy per line; a section is
+// cut into lines when it is looked up and its keys are hashed as they are asked for. Rules:
 // - A line ends at CR or LF (files with LF alone read line by line too); empty lines are skipped.
 // - A line that begins with "[" is a header; its name ends at the first "]" (what follows it on
 //   the line counts as a line of its own). Elsewhere "]" is an ordinary character, so values may
@@ -34,7 +34,8 @@
 // and renames the temporary file over the target (the file a symbolic link points to) only when
 // every write succeeded. A failed save therefore leaves the old document as it was, and Close()
 // returns 0 with the trace line "Close() fails! <reason>". Destroying a store that is still open
-// for writing abandons the new file.
+// for writing abandons the new file. Files are not locked against other programs; handles are
+// not inherited by child processes.
 //
 // Results: 1 success, 0 failure or default taken, each failure with a trace line under
 // "CData_FileExRam". No failure stops a load: every get falls back to its default.
@@ -83,7 +84,8 @@ public:
     // When the value is shorter than length the rest of out is set to zero. When missing, out
     // is left untouched: 0, with a trace line.
     int GetStruct(std::string_view section, std::string_view key, void* out, std::size_t length);
-    // As PutString with length raw bytes as the value.
+    // As PutString with length raw bytes as the value (not cut: bytes 0x0A and 0x0D end the
+    // value when it is read back).
     int PutStruct(std::string_view section, std::string_view key, const void* bytes,
                   std::size_t length);
 
@@ -92,11 +94,15 @@ private:
 
     bool OpenForReading();
     bool OpenForWriting();
-    void IndexLines(std::size_t size);
+    struct SectionSpan {
+        std::string_view name;
+        std::size_t begin; // offset of the section's text behind its header
+        std::size_t end;   // offset of the next header, or the content size
+    };
+
+    void IndexSections();
     bool FindSection(std::string_view section, std::string_view operation);
     bool LocateSection(std::string_view section);
-    std::string_view SectionName(std::size_t index) const;
-    std::size_t SectionEnd(std::size_t index) const;
     bool FindValue(std::string_view key, std::string_view& value);
     bool LookUp(std::string_view section, std::string_view key, std::string_view operation,
                 std::string_view& value);
@@ -112,17 +118,16 @@ private:
     State m_state = State::Closed;
     std::string m_strSection;
     bool m_bSectionFound = false;
-    std::size_t m_nSectionStart = 0;
 
-    // Reading: the file with a line end appended, cut into lines; views point into it.
+    // Reading: the file with a line end appended; names and lines are views into it.
     std::unique_ptr<char[]> m_content;
-    std::vector<std::string_view> m_lines;
-    // Section names to their position in m_sectionStarts, which holds in file order the number
-    // of the line after each header.
+    std::size_t m_nContentSize = 0;
+    // Section names to their position in m_sectionSpans (file order).
     CMap_StrPtr m_sections{500, 500};
-    std::vector<std::size_t> m_sectionStarts;
+    std::vector<SectionSpan> m_sectionSpans;
     static constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
     std::size_t m_nSectionIndex = kNoSection;
+    // The keys of the current section.
     SectionKeyIndex m_keys;
 
     // Writing: the temporary file and the document it will replace.

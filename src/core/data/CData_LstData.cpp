@@ -136,7 +136,7 @@ bool CData_LstData::operator==(const CData& other) const {
 std::unique_ptr<CData> CData_LstData::NewDeepCopy() const {
     auto copy = std::make_unique<CData_LstData>(m_nCapacity);
     copy->m_nId = m_nId;
-    copy->m_strName = m_strName;
+    copy->m_strSectionName = m_strSectionName;
     for (const auto& item : m_items) {
         if (auto itemCopy = item->NewDeepCopy())
             copy->m_items.push_back(std::move(itemCopy));

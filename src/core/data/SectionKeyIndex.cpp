@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace {
 
 constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-constexpr std::size_t kMinSlots = 16;
+constexpr std::size_t kInitialSlots = 64;
 
 // Keys are short identifiers: their length and first and last eight bytes tell them apart. The
 // table position is taken from the top bits of the product, which depend on every input bit.
@@ -32,16 +31,26 @@ bool LineHasKey(std::string_view line, std::string_view key) {
 
 } // namespace
 
-void SectionKeyIndex::Reset(const std::vector<std::string_view>& lines, std::size_t begin,
-                            std::size_t end) {
-    m_lines = &lines;
-    m_nBegin = begin;
-    m_nNext = begin;
-    m_nEnd = end;
-    // At most half full, so probes stay short.
-    const std::size_t slots = std::max(kMinSlots, std::bit_ceil(2 * (end - begin)));
-    m_slots.assign(slots, Slot{});
-    m_nShift = 64 - std::countr_zero(slots);
+void SectionKeyIndex::Reset(const char* begin, const char* end) {
+    m_begin = m_next = begin;
+    m_end = end;
+    m_slots.assign(kInitialSlots, Slot{});
+    m_nCount = 0;
+    m_nShift = 64 - std::countr_zero(kInitialSlots);
+}
+
+// Reads the line at m_next and moves behind it; false at the end of the section.
+bool SectionKeyIndex::NextLine(std::string_view& line) {
+    while (m_next < m_end && WordScan::IsLineEnd(*m_next))
+        ++m_next;
+    if (m_next >= m_end)
+        return false;
+    const std::size_t length = WordScan::FindLineEnd(m_next, 1);
+    line = {m_next, length};
+    m_next += length + 1;
+    if (m_next[-1] == '\r' && m_next < m_end && *m_next == '\n') // the usual CR LF in one step
+        ++m_next;
+    return true;
 }
 
 // The slot holding key, or the empty slot where it belongs.
@@ -49,62 +58,74 @@ SectionKeyIndex::Slot& SectionKeyIndex::Probe(std::uint64_t hash, std::string_vi
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t i = hash >> m_nShift;; i = (i + 1) & mask) {
         Slot& slot = m_slots[i];
-        if (slot.linePlusOne == 0)
+        if (slot.line == nullptr)
             return slot;
         if (slot.hash == hash && slot.keyLength == key.size() &&
-            WordScan::Equal((*m_lines)[slot.linePlusOne - 1].data(), key.data(), key.size()))
+            WordScan::Equal(slot.line, key.data(), key.size()))
             return slot;
     }
 }
 
-bool SectionKeyIndex::Add(std::size_t line) {
-    const std::string_view text = (*m_lines)[line];
-    const auto equals = std::find(text.begin(), text.end(), '=');
-    if (equals == text.end())
-        return false;
-    const std::string_view key = text.substr(0, static_cast<std::size_t>(equals - text.begin()));
-    const std::uint64_t hash = HashKey(key);
-    Slot& slot = Probe(hash, key);
-    if (slot.linePlusOne != 0)
-        return false; // an earlier line has this key
-    slot = {hash, static_cast<std::uint32_t>(line + 1), static_cast<std::uint32_t>(key.size())};
-    return true;
+// Adds a line's key unless an earlier line has it. The table stays at most half full.
+void SectionKeyIndex::Insert(std::uint64_t hash, std::string_view line, std::size_t keyLength) {
+    if (2 * (m_nCount + 1) > m_slots.size())
+        Grow();
+    Slot& slot = Probe(hash, line.substr(0, keyLength));
+    if (slot.line != nullptr)
+        return;
+    slot = {hash, line.data(), static_cast<std::uint32_t>(line.size()),
+            static_cast<std::uint32_t>(keyLength)};
+    ++m_nCount;
 }
 
-std::size_t SectionKeyIndex::Find(std::string_view key) {
-    if (m_slots.empty())
-        return npos;
-    if (WordScan::Contains(key, '='))
-        return FindByScan(key);
-    const std::uint64_t hash = HashKey(key);
-    Slot* slot = &Probe(hash, key);
-    if (slot->linePlusOne != 0)
-        return slot->linePlusOne - 1;
-    // Not among the lines examined so far: the first later line with the key is its first.
-    for (bool added = false; m_nNext < m_nEnd; ++m_nNext) {
-        if (LineHasKey((*m_lines)[m_nNext], key)) {
-            if (added) // the table changed since the probe
-                slot = &Probe(hash, key);
-            *slot = {hash, static_cast<std::uint32_t>(m_nNext + 1),
-                     static_cast<std::uint32_t>(key.size())};
-            return m_nNext++;
-        }
-        added = Add(m_nNext) || added;
+void SectionKeyIndex::Grow() {
+    std::vector<Slot> old(2 * m_slots.size(), Slot{});
+    old.swap(m_slots);
+    --m_nShift;
+    for (const Slot& slot : old) {
+        if (slot.line != nullptr)
+            Probe(slot.hash, {slot.line, slot.keyLength}) = slot;
     }
-    return npos;
+}
+
+bool SectionKeyIndex::Find(std::string_view key, std::string_view& line) {
+    if (m_slots.empty())
+        return false;
+    const std::uint64_t hash = HashKey(key);
+    if (const Slot& known = Probe(hash, key); known.line != nullptr) {
+        line = {known.line, known.lineLength};
+        return true;
+    }
+    // The table holds no key with "=" (a line's key ends before its first one).
+    if (WordScan::Contains(key, '='))
+        return FindByScan(key, line);
+    // Not among the lines passed so far: the first later line with the key is its first.
+    while (NextLine(line)) {
+        if (LineHasKey(line, key)) {
+            Insert(hash, line, key.size());
+            return true;
+        }
+        const std::size_t equals = WordScan::Find(line, '=');
+        if (equals != std::string_view::npos)
+            Insert(HashKey(line.substr(0, equals)), line, equals);
+    }
+    return false;
 }
 
 // A key holding "=" is no line's key, but a line may begin with it and a further "=".
-std::size_t SectionKeyIndex::FindByScan(std::string_view key) const {
-    for (std::size_t line = m_nBegin; line < m_nEnd; ++line) {
-        if (LineHasKey((*m_lines)[line], key))
-            return line;
+bool SectionKeyIndex::FindByScan(std::string_view key, std::string_view& line) const {
+    SectionKeyIndex scan;
+    scan.m_next = m_begin;
+    scan.m_end = m_end;
+    while (scan.NextLine(line)) {
+        if (LineHasKey(line, key))
+            return true;
     }
-    return npos;
+    return false;
 }
 
 void SectionKeyIndex::Clear() {
     m_slots.clear();
-    m_lines = nullptr;
-    m_nBegin = m_nNext = m_nEnd = 0;
+    m_begin = m_next = m_end = nullptr;
+    m_nCount = 0;
 }

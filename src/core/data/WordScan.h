@@ -64,6 +64,30 @@ inline bool Equal(std::string_view a, std::string_view b) {
     return a.size() == b.size() && Equal(a.data(), b.data(), a.size());
 }
 
+inline bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// Position of the first CR or LF at or after from. The text must hold one there or later, and
+// eight readable bytes behind it, so that no word read leaves the buffer. Each word is tested
+// once for bytes below 0x0E (CR and LF are); the rare other control bytes are then passed over.
+inline std::size_t FindLineEnd(const char* text, std::size_t from) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (;; from += 8) {
+            const std::uint64_t word = Load64(text + from);
+            for (std::uint64_t marks = (word - kOnes * 0x0E) & ~word & (kOnes * 0x80); marks != 0;
+                 marks &= marks - 1) {
+                const std::size_t at = from + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+                if (IsLineEnd(text[at]))
+                    return at;
+            }
+        }
+    }
+    while (!IsLineEnd(text[from]))
+        ++from;
+    return from;
+}
+
 inline bool Contains(std::string_view text, char c) {
     std::size_t i = 0;
     for (; i + 8 <= text.size(); i += 8) {

@@ -54,7 +54,7 @@ struct ReadCase {
 TEST_F(DocumentStore, FindsValuesByTheReadingRules) {
     const ReadCase cases[] = {
         {"no line end after the last line", "\r\n[A]\r\nK=1\r\n[B]\r\nK=2", "B", "K", "2"},
-        {"section ignores case", "\r\n[basic_00000000]\r\nKey=1\r\n", "Basic_00000000", "Key", "1"},
+        {"section case", "\r\n[basic_00000000]\r\nKey=1\r\n", "Basic_00000000", "Key", "1"},
         {"key keeps case", "\r\n[A]\r\nKey=1\r\n", "A", "key", std::nullopt},
         {"first of two keys wins", "[A]\r\nK=1\r\nK=2\r\n", "A", "K", "1"},
         {"key only in the next section", "[A]\r\nJ=1\r\n[B]\r\nK=2\r\n", "A", "K", std::nullopt},
@@ -65,6 +65,14 @@ TEST_F(DocumentStore, FindsValuesByTheReadingRules) {
         {"key must be followed by =", "[A]\r\nKK=1\r\nK=2\r\n", "A", "K", "2"},
         {"value holds brackets", "[A]\r\nK=x]y[z\r\n", "A", "K", "x]y[z"},
         {"empty value", "[A]\r\nK=\r\n", "A", "K", ""},
+        {"text behind a header", "[A]K=1\r\n", "A", "K", "1"},
+        {"header without bracket", "[A\r\nK=1\r\n", "A", "K", "1"},
+        {"bracket line is no header", "[A]\r\n]x\r\nK=1\r\n", "A", "K", "1"},
+        {"header behind a header", "[A][B]\r\nK=1\r\n", "B", "K", "1"},
+        {"carriage returns alone", "[A\r[B\rK=1\r", "B", "K", "1"},
+        {"bracket in a value is no header", "[A]\r\nV=a\r\nW=[B]\r\nJ=2\r\n", "A", "J", "2"},
+        {"bracket in a value, no section", "[A]\r\nW=x[B]\r\nK=2\r\n", "B", "K", std::nullopt},
+        {"open header at the end", "[A]\r\nK=1\r\n[B", "A", "K", "1"},
         {"empty file", "", "A", "K", std::nullopt},
         {"missing section", "[A]\r\nK=1\r\n", "C", "K", std::nullopt},
     };
@@ -108,6 +116,28 @@ TEST_F(DocumentStore, AnyOrderOfLookUpsGivesTheFirstLineOfTheKey) {
         }
         store.Close();
     }
+}
+
+TEST_F(DocumentStore, LargeSectionsReadInAnyOrder) {
+    CData_FileExRam store(path);
+    ASSERT_EQ(store.Open(0), 1);
+    for (int i = 0; i < 300; ++i)
+        store.PutString("Basic_00000000", "Key" + std::to_string(i), std::to_string(i));
+    store.PutString("Basic_00000000", "Key7", "repeated");
+    ASSERT_EQ(store.Close(), 1);
+
+    ASSERT_EQ(store.Open(1), 1);
+    std::string out;
+    for (int i = 299; i >= 0; i -= 3) {
+        ASSERT_EQ(store.GetString("Basic_00000000", "Key" + std::to_string(i), "", out), 1);
+        EXPECT_EQ(out, std::to_string(i));
+    }
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(store.GetString("Basic_00000000", "Key" + std::to_string(i), "", out), 1);
+        EXPECT_EQ(out, std::to_string(i));
+    }
+    EXPECT_EQ(store.GetString("Basic_00000000", "Key300", "", out), 0);
+    store.Close();
 }
 
 TEST_F(DocumentStore, TracesOpenDefaultsAndMissingSections) {
@@ -154,7 +184,8 @@ TEST_F(DocumentStore, RefusesCallsInTheWrongState) {
 
     ASSERT_EQ(store.Open(0), 1);
     EXPECT_EQ(store.PutString("A", "K", "v"), 1);
-    EXPECT_EQ(store.GetString("A", "K", "def", out), 0); // a store open for writing has no sections
+    // A store open for writing has no sections.
+    EXPECT_EQ(store.GetString("A", "K", "def", out), 0);
     EXPECT_EQ(out, "def");
     EXPECT_EQ(store.Close(), 1);
 }
@@ -175,7 +206,7 @@ TEST_F(DocumentStore, WrittenValuesReadBackUnchanged) {
         {"Plain", "Alice"},    {"Close", "a]b"},
         {"Equals", "x=y=z"},   {"Open", "[DialName_00000001]"},
         {"Empty", ""},         {"Blank", " a b "},
-        {"Name", "M\xFCller"},
+        {"Name", "M\xFCller"}, {"Controls", "a\tb\x01\x0B\x0C\x0Ez"},
     };
     CData_FileExRam store(path);
     ASSERT_EQ(store.Open(0), 1);
@@ -335,6 +366,7 @@ TEST(DocumentStoreName, TakesOnlyUsableNames) {
     EXPECT_EQ(store.SetFileName(std::string("a\0b", 3)), 0);
     EXPECT_EQ(store.Open(1), 0);
 
+    EXPECT_TRUE(FileStore().GetFileName().ends_with("TF10Cf.Qvl"));
     EXPECT_EQ(CData::SetFile("/tmp/some.Qvl"), 1);
     EXPECT_EQ(FileStore().GetFileName(), "/tmp/some.Qvl");
 }
