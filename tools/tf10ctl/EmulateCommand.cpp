@@ -234,8 +234,8 @@ int Serve(const Options& options) {
         else
             std::cerr << "tf10ctl: cannot write '" << options.saveTo << "'" << std::endl;
     });
-    SignalQuit signals;
-    if (!signals.Install())
+    SignalQuit quitOnSignal;
+    if (!quitOnSignal.Install())
         return Fail(kExitFailure, "cannot watch for SIGINT and SIGTERM");
     if (!phone.Open())
         return Fail(kExitFailure, "cannot open the link on '" + options.portEntry + "'");
@@ -268,12 +268,9 @@ int RunEmulate(const std::vector<std::string>& arguments) {
     if (::access(options.document.c_str(), R_OK) != 0)
         return Fail(kExitFailure, "cannot read the document '" + options.document + "'");
 
-    const std::string edition =
-        options.edition.empty() ? ToolSession::EditionFolderOf(options.document) : options.edition;
     ToolSession session;
-    if (!session.LoadEdition(edition, error))
+    if (!session.LoadEditionFor(options.document, options.edition, error))
         return Fail(kExitFailure, error);
-    session.ServeBothParts();
     // The link library reads its port map from the environment of this process.
     ::setenv(kPortVariable, options.portEntry.c_str(), 1);
     return Serve(options);

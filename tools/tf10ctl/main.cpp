@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "EmulateCommand.h"
 #include "ToolExit.h"
 #include "common_files/Trace.h"
 
@@ -17,6 +18,7 @@ constexpr const char* kUsage =
     "  new       write a new document for a telephone type\n"
     "  convert   read a document of any layout, write it in the current layout\n"
     "  info      print what a document holds\n"
+    "  emulate   play a telephone for the configurator over a device or a TCP port\n"
     "Options:\n"
     "  --trace   write the trace log (a .Lg file in the working folder)\n"
     "  --help    this text; COMMAND --help shows the command's usage\n"
@@ -31,6 +33,7 @@ constexpr Command kCommands[] = {
     {"new", RunNew},
     {"convert", RunConvert},
     {"info", RunInfo},
+    {"emulate", RunEmulate},
 };
 
 } // namespace
