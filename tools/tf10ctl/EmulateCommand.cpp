@@ -30,7 +30,7 @@ constexpr const char* kUsage =
     "  --device DEV        a serial device, as a port map entry (/dev/ttyUSB0@115200)\n"
     "  --listen HOST:PORT  accept the configurator's TCP connection on HOST:PORT\n"
     "  --pin PIN           the configuration PIN (default: the telephone's factory PIN)\n"
-    "  --save-to OUT       write the data set to OUT after every transfer\n"
+    "  --save-to OUT       write the data set to OUT after every transfer that moved blocks\n"
     "  --edition FOLDER    edition folder holding strings.txt (default: the folder beside the\n"
     "                      program named after the document's OEM, else editions/ORVEX)\n"
     "Faults, for trying the configurator's repeat and error handling:\n"
@@ -227,7 +227,7 @@ int Serve(const Options& options) {
     phone.SetFaults(options.faults);
     phone.SetReportHandler([&](const TelephoneEmulator::Report& report) {
         PrintReport(report);
-        if (options.saveTo.empty())
+        if (options.saveTo.empty() || report.blocksReceived == 0)
             return;
         if (phone.SaveDocument(options.saveTo))
             std::cout << "saved " << options.saveTo << std::endl;
@@ -271,6 +271,9 @@ int RunEmulate(const std::vector<std::string>& arguments) {
     ToolSession session;
     if (!session.LoadEditionFor(options.document, options.edition, error))
         return Fail(kExitFailure, error);
+    // A telephone holds its configuration and its phonebook, whatever the edition serves.
+    session.App().m_bAppCfg = 1;
+    session.App().m_bAppDialName = 1;
     // The link library reads its port map from the environment of this process.
     ::setenv(kPortVariable, options.portEntry.c_str(), 1);
     return Serve(options);

@@ -274,7 +274,9 @@ std::vector<std::uint8_t> TelephoneEmulator::AnswerRequest(const Target& target,
     const int length = target.record->MoveBlock(DataDir::ToBlock, block.data(), target.arg);
     if (length <= 0)
         return Refuse("no data block for " + hexByte(requestedId));
-    block[0] = requestedId; // a basic part answers under the id it was asked for
+    // Basic part 8 answers under the id it was asked for (the id follows the edition).
+    if (target.record == &m_data.m_Cfg.m_Basic)
+        block[0] = requestedId;
     ++m_report.requestsAnswered;
     return {block.begin(), block.begin() + length};
 }
