@@ -55,6 +55,13 @@ template <typename Array> CData* at(Array& records, std::size_t index) {
     return index < records.size() ? &records[index] : nullptr;
 }
 
+// A copy of a record to try a block on. The VIP entry has no deep copy of its own.
+std::unique_ptr<CData> TrialCopy(const CData& record) {
+    if (const auto* vip = dynamic_cast<const CData_DialVip*>(&record))
+        return std::make_unique<CData_DialVip>(*vip);
+    return record.NewDeepCopy();
+}
+
 } // namespace
 
 TelephoneEmulator::TelephoneEmulator()
@@ -290,7 +297,7 @@ std::vector<std::uint8_t> TelephoneEmulator::StoreBlock(const Target& target, st
         return Refuse("block " + hexByte(id) + " without the configuration PIN");
     block[0] = target.ownId;
     // A trial copy first, so that a block the record cannot read leaves the record unchanged.
-    std::unique_ptr<CData> trial = target.record->NewDeepCopy();
+    std::unique_ptr<CData> trial = TrialCopy(*target.record);
     Block copy{};
     std::copy_n(block, length, copy.begin());
     if (!trial || trial->MoveBlock(DataDir::FromBlock, copy.data(), target.arg) != length)

@@ -133,17 +133,20 @@ TEST_F(Telephone, StoresDataBlocksOnlyAfterTheRightPin) {
     const Bytes filter = Build(source.m_Cfg.m_DialFilter[3], DataDir::ToBlock);
     const Bytes moduleKey = Build(source.m_Cfg.m_KeyKM2[100], DataDir::ToBlock);
     const Bytes basicPart1 = Build(source.m_Cfg.m_Basic, DataDir::ToBlock, 1);
+    source.m_Cfg.m_DialVip[4].m_strName = "Ann";
+    const Bytes vip = Build(source.m_Cfg.m_DialVip[4], DataDir::ToBlock);
 
     EXPECT_EQ(Answer(filter), kNak);
     EXPECT_TRUE(phone.Data().m_Cfg.m_DialFilter[3].m_strMsn.empty());
 
     GivePin();
-    for (const Bytes& block : {filter, moduleKey, basicPart1})
+    for (const Bytes& block : {filter, moduleKey, basicPart1, vip})
         EXPECT_EQ(Answer(block), kAck) << int(block[0]);
     EXPECT_TRUE(phone.Data().m_Cfg.m_DialFilter[3] == source.m_Cfg.m_DialFilter[3]);
     EXPECT_TRUE(phone.Data().m_Cfg.m_KeyKM2[100] == source.m_Cfg.m_KeyKM2[100]);
     EXPECT_EQ(phone.Data().m_Cfg.m_Basic.m_nLoudBox, 5);
-    EXPECT_EQ(phone.CurrentReport().blocksStored, 3);
+    EXPECT_TRUE(phone.Data().m_Cfg.m_DialVip[4] == source.m_Cfg.m_DialVip[4]);
+    EXPECT_EQ(phone.CurrentReport().blocksStored, 4);
     EXPECT_TRUE(phone.CurrentReport().configurationWritten);
 }
 
