@@ -231,6 +231,20 @@ TEST_F(EmulatorProcess, AnswersTheVersionRequestOnEveryLinkAndStopsOnSigterm) {
     EXPECT_EQ(tool.Stop(SIGTERM), 0);
 }
 
+TEST_F(EmulatorProcess, ReachesTheConfiguratorThroughADevicePortMapEntry) {
+    // Here the configurator waits and the emulator's device entry connects to it.
+    setenv("KABIX_COM1", ("listen:" + endpoint).c_str(), 1);
+    Configurator configurator;
+    ASSERT_EQ(configurator.link.Open(), 1);
+    Tool tool({"emulate", "--doc", document.Path(), "--device", "tcp:" + endpoint});
+    ASSERT_TRUE(configurator.pump.DeliverUntil(configurator.link,
+                                               [&] { return configurator.link.IsConnected(); }));
+    EXPECT_EQ(configurator.Ask({0x10, 0x00, 0x00}), versionBlock);
+    configurator.link.Close();
+    ASSERT_TRUE(tool.WaitForOutput("transfer finished")) << tool.output;
+    EXPECT_EQ(tool.Stop(SIGINT), 0);
+}
+
 TEST_F(EmulatorProcess, RefusesAWrongCommandLine) {
     const std::vector<std::vector<std::string>> wrong = {
         {"emulate", "--doc", document.Path()},
