@@ -56,7 +56,7 @@ template <typename Array> CData* at(Array& records, std::size_t index) {
 }
 
 // A copy of a record to try a block on. The VIP entry has no deep copy of its own.
-std::unique_ptr<CData> TrialCopy(const CData& record) {
+std::unique_ptr<CData> trialCopy(const CData& record) {
     if (const auto* vip = dynamic_cast<const CData_DialVip*>(&record))
         return std::make_unique<CData_DialVip>(*vip);
     return record.NewDeepCopy();
@@ -83,10 +83,14 @@ int TelephoneEmulator::LoadDocument(const std::string& path) {
         return 0;
     }
     CData::SetFile(path);
+    // Reading recomputes the properties after the version record; which keys follow depends
+    // on the telephone's OEM and its module 0, known only after a first reading.
+    InstallDocumentHooks();
     m_data.MoveFile(0, 0);
+    TakeOem();
+    m_data.MoveFile(0, 0);
+    TheApp().SetDocumentHooks({});
     ApplyVersion();
-    // Which keys a document holds depends on the telephone: read it again for this one.
-    m_data.MoveFile(0, 0);
     m_data.GetKeyCount();
     trace("LoadDocument() " + path);
     return 1;
@@ -106,22 +110,32 @@ int TelephoneEmulator::SaveDocument(const std::string& path) {
 }
 
 void TelephoneEmulator::ApplyVersion() {
-    CData_Version& version = m_data.m_Version;
-    int oem = version.m_nOemType;
-    std::string oemName;
-    if (CData_Types::OemTypeToStr(oem, oemName))
-        TheApp().m_strOem = oemName;
+    const CData_Version& version = m_data.m_Version;
+    TakeOem();
     int firmware = 0;
     CData_Types::StrToVersionNumber(firmware, version.m_strVersion.c_str());
     Props().m_nFirmwareVersion = firmware;
-    // The answering-machine module at position 0 counts as a built-in answering machine.
+    InstallDocumentHooks();
+    TheApp().DerivatToProperties(version.m_nPhoneType, firmware);
+    TheApp().SetDocumentHooks({});
+    trace("ApplyVersion() " + PhoneTypeName(version.m_nPhoneType) + " " + TheApp().m_strOem + " " +
+          std::to_string(firmware));
+}
+
+// The telephone plays the edition of its own OEM.
+void TelephoneEmulator::TakeOem() {
+    int oem = m_data.m_Version.m_nOemType;
+    std::string oemName;
+    if (CData_Types::OemTypeToStr(oem, oemName))
+        TheApp().m_strOem = oemName;
+}
+
+// While the properties are recomputed they read this data set: the telephone's type goes into
+// its version record, and an answering-machine module at position 0 counts as built in.
+void TelephoneEmulator::InstallDocumentHooks() {
     CData_All& data = m_data;
     TheApp().SetDocumentHooks({[&data](int type) { data.m_Version.m_nPhoneType = type; },
                                [&data]() { return data.m_Cfg.m_VersionModule[0].m_nModuleType; }});
-    TheApp().DerivatToProperties(version.m_nPhoneType, firmware);
-    TheApp().SetDocumentHooks({});
-    trace("ApplyVersion() " + PhoneTypeName(version.m_nPhoneType) + " " + oemName + " " +
-          std::to_string(firmware));
 }
 
 void TelephoneEmulator::SetFaults(const Faults& faults) {
@@ -297,7 +311,7 @@ std::vector<std::uint8_t> TelephoneEmulator::StoreBlock(const Target& target, st
         return Refuse("block " + hexByte(id) + " without the configuration PIN");
     block[0] = target.ownId;
     // A trial copy first, so that a block the record cannot read leaves the record unchanged.
-    std::unique_ptr<CData> trial = TrialCopy(*target.record);
+    std::unique_ptr<CData> trial = trialCopy(*target.record);
     Block copy{};
     std::copy_n(block, length, copy.begin());
     if (!trial || trial->MoveBlock(DataDir::FromBlock, copy.data(), target.arg) != length)

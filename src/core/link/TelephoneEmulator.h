@@ -104,6 +104,8 @@ private:
     };
     enum class TimerUse { None, Answers, Reopen };
 
+    void TakeOem();
+    void InstallDocumentHooks();
     void HandleBlock();
     void SendOrQueue(std::vector<std::uint8_t> answer);
     void Send(const std::vector<std::uint8_t>& answer);

@@ -26,14 +26,14 @@ Bytes Build(CData& record, int dataDir, int arg = 0) {
     return {block.begin(), block.begin() + length};
 }
 
-// A telephone of a given type with the ORVEX OEM type and firmware 2.31.
+// A telephone of a given type with the ORVEX OEM type (firmware 2.31 unless given).
 class Telephone : public ::testing::Test {
 protected:
-    void SetUpPhone(int phoneType) {
+    void SetUpPhone(int phoneType, const char* firmware = "2.31") {
         CData_Version& version = phone.Data().m_Version;
         version.m_nPhoneType = phoneType;
         version.m_nOemType = 0;
-        version.m_strVersion = "2.31";
+        version.m_strVersion = firmware;
         phone.ApplyVersion();
     }
     void SetUp() override { SetUpPhone(kPhoneTX10); }
@@ -243,6 +243,21 @@ TEST_F(Telephone, SavesAndLoadsItsDataSet) {
     EXPECT_EQ(copy.Data().m_Version.m_nPhoneType, kPhoneTX10);
     EXPECT_TRUE(copy.Data() == phone.Data());
     EXPECT_EQ(copy.LoadDocument(document.Directory() + "/missing.tf"), 0);
+}
+
+TEST_F(Telephone, LoadsTheGroupsAnAnsweringMachineModuleBrings) {
+    TempDocument document;
+    phone.Data().m_Cfg.m_VersionModule[0].m_nModuleType = CData_VersionModule::kAnswerMachine;
+    SetUpPhone(kPhoneTX22, "3.30");
+    ASSERT_EQ(Props().m_bVoiceMail, 1);
+    phone.Data().m_Cfg.m_VoiceMail.m_strVoiceMailClientNumber = "0800123";
+    ASSERT_EQ(phone.SaveDocument(document.Path()), 1);
+    Props() = PhoneTypeProperties();
+
+    TelephoneEmulator copy;
+    ASSERT_EQ(copy.LoadDocument(document.Path()), 1);
+    EXPECT_EQ(Props().m_bVoiceMail, 1);
+    EXPECT_EQ(copy.Data().m_Cfg.m_VoiceMail.m_strVoiceMailClientNumber, "0800123");
 }
 
 TEST(TelephoneFaults, SameSeedGivesTheSameFaults) {
