@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "EmulateCommand.h"
 #include "ToolExit.h"
 #include "common_files/Trace.h"
 
@@ -23,6 +24,7 @@ constexpr const char* kUsage =
     "  write-phonebook write a document's phonebook to the telephone\n"
     "  pin-reset       reset the telephone's PIN\n"
     "  charge-reset    reset the telephone's call-charge counters\n"
+    "  emulate         play a telephone for the configurator over a device or a TCP port\n"
     "Options:\n"
     "  --trace   write the trace log (a .Lg file in the working folder)\n"
     "  --help    this text; COMMAND --help shows the command's usage\n"
@@ -44,6 +46,7 @@ constexpr Command kCommands[] = {
     {"write-phonebook", RunWritePhonebook},
     {"pin-reset", RunPinReset},
     {"charge-reset", RunChargeReset},
+    {"emulate", RunEmulate},
 };
 
 } // namespace

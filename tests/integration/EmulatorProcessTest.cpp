@@ -1,0 +1,265 @@
+// The telephone emulator as a process (tf10ctl emulate), reached through the real link library
+// over TCP loopback, as the configurator reaches it.
+#include "TempDocument.h"
+#include "app/PhoneTypeCode.h"
+#include "link/CLayerPP_Kabix.h"
+#include "link/TelephoneEmulator.h"
+
+#include <arpa/inet.h>
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Clock = std::chrono::steady_clock;
+constexpr auto kPatience = std::chrono::seconds(10);
+
+// Hands the library's notifications to the test thread, as the user-interface thread would.
+class TestPump {
+public:
+    TestPump() { sink.post = &TestPump::Post, sink.context = this; }
+
+    template <typename Pred> bool DeliverUntil(CLayerPP& layer, Pred pred) {
+        const auto deadline = Clock::now() + kPatience;
+        while (!pred()) {
+            std::unique_lock lock(m_mutex);
+            if (!m_changed.wait_until(lock, deadline, [this] { return !m_codes.empty(); }))
+                return false;
+            const unsigned int code = m_codes.front();
+            m_codes.pop_front();
+            lock.unlock();
+            layer.OnRx(static_cast<int>(code));
+        }
+        return true;
+    }
+
+    KabixNotifySink sink{};
+    unsigned int message = 0x8001;
+
+private:
+    static void Post(void* context, unsigned int, unsigned int code) {
+        auto* self = static_cast<TestPump*>(context);
+        std::lock_guard lock(self->m_mutex);
+        self->m_codes.push_back(code);
+        self->m_changed.notify_one();
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<unsigned int> m_codes;
+};
+
+// The top of the configurator's stack, reduced to what the test needs: connected or not, and
+// whether a block has arrived.
+class Top : public CLayerPP {
+public:
+    Top() : CLayerPP(256) {}
+    int OnRx(int indication) override {
+        if (indication == IND_CONNECT)
+            m_bConnected = 1;
+        if (indication == IND_DATA)
+            ++blocks;
+        return 1;
+    }
+    int blocks = 0;
+};
+
+int FreeLoopbackPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+// tf10ctl with its standard output on a pipe.
+class Tool {
+public:
+    explicit Tool(const std::vector<std::string>& arguments) {
+        int out[2];
+        if (pipe2(out, O_CLOEXEC) != 0)
+            return;
+        m_output = out[0];
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        std::vector<std::string> all = {TF10CTL};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : all)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, TF10CTL, &actions, nullptr, argv.data(), environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+    }
+    ~Tool() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (m_output >= 0)
+            close(m_output);
+    }
+
+    // Reads the output until it holds text; false after the patience runs out.
+    bool WaitForOutput(const std::string& text) {
+        const auto deadline = Clock::now() + kPatience;
+        while (output.find(text) == std::string::npos) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd watch = {m_output, POLLIN, 0};
+            if (left.count() <= 0 || poll(&watch, 1, static_cast<int>(left.count())) <= 0)
+                return false;
+            char buffer[512];
+            const ssize_t count = read(m_output, buffer, sizeof buffer);
+            if (count <= 0)
+                return false;
+            output.append(buffer, static_cast<std::size_t>(count));
+        }
+        return true;
+    }
+    // Exit code after the signal, -1 when it did not end normally.
+    int Stop(int signal) {
+        kill(m_pid, signal);
+        return Wait();
+    }
+    int Wait() {
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    bool Started() const { return m_pid > 0; }
+
+    std::string output;
+
+private:
+    pid_t m_pid = -1;
+    int m_output = -1;
+};
+
+// The configurator's end: the real link adapter as initiator on port 1.
+struct Configurator {
+    Configurator() : link(1, 1, &pump.sink, &pump.message, 0, 1, nullptr, 0, nullptr, nullptr) {
+        link.SetLibraryPath(KABIX_LIBRARY);
+        link.LinkUp(&top);
+    }
+    // The emulator listens again shortly after each link: try until it does.
+    bool Connect() {
+        const auto deadline = Clock::now() + kPatience;
+        while (!link.Open()) {
+            if (Clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return pump.DeliverUntil(link, [this] { return link.IsConnected(); });
+    }
+    Bytes Ask(const Bytes& request) {
+        const int before = top.blocks;
+        if (link.Write(request.data(), static_cast<int>(request.size())) !=
+                static_cast<int>(request.size()) ||
+            !pump.DeliverUntil(link, [&] { return top.blocks > before; }))
+            return {};
+        std::array<std::uint8_t, 256> buffer{};
+        const int length = link.Read(buffer.data(), static_cast<int>(buffer.size()));
+        return {buffer.begin(), buffer.begin() + std::max(length, 0)};
+    }
+    TestPump pump;
+    Top top;
+    CLayerPP_Kabix link;
+};
+
+class EmulatorProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TelephoneEmulator telephone;
+        CData_Version& version = telephone.Data().m_Version;
+        version.m_nPhoneType = kPhoneTX10;
+        version.m_nOemType = 0;
+        version.m_strVersion = "2.31";
+        version.m_strSerialNo = "123456789";
+        telephone.ApplyVersion();
+        ASSERT_EQ(telephone.SaveDocument(document.Path()), 1);
+        std::array<std::uint8_t, CData::kBlockSize> block{};
+        const int length = version.MoveBlock(DataDir::ToBlock, block.data(), 0);
+        versionBlock.assign(block.begin(), block.begin() + length);
+        setenv("KABIX_COM1", ("tcp:" + endpoint).c_str(), 1);
+    }
+
+    TempDocument document;
+    Bytes versionBlock;
+    const std::string endpoint = "127.0.0.1:" + std::to_string(FreeLoopbackPort());
+};
+
+TEST_F(EmulatorProcess, AnswersTheVersionRequestOnEveryLinkAndStopsOnSigterm) {
+    const std::string saved = document.Directory() + "/saved.tf";
+    Tool tool({"emulate", "--doc", document.Path(), "--listen", endpoint, "--save-to", saved});
+    ASSERT_TRUE(tool.Started());
+    ASSERT_TRUE(tool.WaitForOutput("emulating TX10")) << tool.output;
+
+    for (int transfer = 1; transfer <= 2; ++transfer) {
+        Configurator configurator;
+        ASSERT_TRUE(configurator.Connect()) << "transfer " << transfer;
+        EXPECT_EQ(configurator.Ask({0x10, 0x00, 0x00}), versionBlock);
+        EXPECT_EQ(configurator.Ask({0x77, 0x00}), Bytes({0x00, 0x00}));
+        configurator.link.Close();
+        ASSERT_TRUE(tool.WaitForOutput("saved " + saved)) << tool.output;
+        tool.output.clear();
+    }
+    EXPECT_EQ(tool.Stop(SIGTERM), 0);
+}
+
+TEST_F(EmulatorProcess, ReachesTheConfiguratorThroughADevicePortMapEntry) {
+    // Here the configurator waits and the emulator's device entry connects to it.
+    setenv("KABIX_COM1", ("listen:" + endpoint).c_str(), 1);
+    Configurator configurator;
+    ASSERT_EQ(configurator.link.Open(), 1);
+    Tool tool({"emulate", "--doc", document.Path(), "--device", "tcp:" + endpoint});
+    ASSERT_TRUE(configurator.pump.DeliverUntil(configurator.link,
+                                               [&] { return configurator.link.IsConnected(); }));
+    EXPECT_EQ(configurator.Ask({0x10, 0x00, 0x00}), versionBlock);
+    configurator.link.Close();
+    ASSERT_TRUE(tool.WaitForOutput("transfer finished")) << tool.output;
+    EXPECT_EQ(tool.Stop(SIGINT), 0);
+}
+
+TEST_F(EmulatorProcess, RefusesAWrongCommandLine) {
+    const std::vector<std::vector<std::string>> wrong = {
+        {"emulate", "--doc", document.Path()},
+        {"emulate", "--doc", document.Path(), "--listen", endpoint, "--device", "/dev/null"},
+        {"emulate", "--doc", document.Path(), "--listen", "nohost"},
+        {"emulate", "--doc", document.Path(), "--listen", endpoint, "--loss", "1.5"},
+        {"emulate", "--doc", document.Path(), "--listen", endpoint, "--delay", "-1"},
+        {"emulate", "--doc", document.Path(), "--listen", endpoint, "--bogus"},
+    };
+    for (const auto& arguments : wrong) {
+        Tool tool(arguments);
+        EXPECT_EQ(tool.Wait(), 2) << arguments.back();
+    }
+    Tool missing({"emulate", "--doc", document.Directory() + "/none.tf", "--listen", endpoint});
+    EXPECT_EQ(missing.Wait(), 1);
+}
+
+} // namespace
