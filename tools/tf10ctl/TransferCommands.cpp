@@ -360,11 +360,12 @@ int TransferCommandRun::Run() {
     ConnectDocument(app, *m_data.doc);
     QtProfileStore profile(app.ProfileKeyPath());
     app.ProfileSettingsGet(profile);
+    if (!ReadInputs(error))
+        return Fail(kExitFailure, error);
+    // After the documents: their telephone type also chooses its usual link.
     error = ApplyLinkOptions(m_args, app);
     if (!error.empty())
         return Fail(kExitUsage, error + " (see tf10ctl " + m_spec.name + " --help)");
-    if (!ReadInputs(error))
-        return Fail(kExitFailure, error);
     if (TransferSession::ChooseLink(app) == LinkKind::Pabx)
         EnterPabxMode(app, *m_data.doc);
     const int kind = TransferSession::KindOf(m_spec.command, app.IsPabxLink());
