@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <pty.h>
+#include <random>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
@@ -93,6 +94,10 @@ bool IsPhonebook(const std::string& section) {
     return section.starts_with("DialName");
 }
 
+bool IsPhonebookEntry(const std::string& section) {
+    return section.starts_with("DialName_");
+}
+
 // The configuration and version sections. An empty charge multiplier travels as "0".
 Sections Configuration(const Sections& sections) {
     Sections result;
@@ -105,10 +110,11 @@ Sections Configuration(const Sections& sections) {
     return result;
 }
 
+// The entries. The count record is left out: the document keeps the count in the entries.
 Sections Phonebook(const Sections& sections) {
     Sections result;
     for (const auto& [name, keys] : sections)
-        if (IsPhonebook(name))
+        if (IsPhonebookEntry(name))
             result[name] = keys;
     return result;
 }
@@ -178,14 +184,27 @@ struct PhoneCase {
     const char* type;
     const char* madeAs; // the type `new` makes the document for (the edition may not serve it)
     bool modules;       // answering machine module and three KM2 modules
+    int keys = 0;       // the type's keys, where madeAs has fewer
 };
 
 const PhoneCase kPhones[] = {
-    {"TF10", "TF10", false},  {"TF14", "TF14", false},  {"TF16", "TF16", false},
-    {"TX08", "TX08", false},  {"TX08U", "TX08U", false}, {"TX10", "TX10", false},
-    {"TX12", "TX10", false},  {"TX14", "TX14", false},  {"TX16", "TX16", false},
-    {"TX20", "TX10", false},  {"TX22", "TX22", false},  {"TX22U", "TX22U", true},
+    {"TF10", "TF10", false},     {"TF14", "TF14", false},   {"TF16", "TF16", false},
+    {"TX08", "TX08", false},     {"TX08U", "TX08U", false}, {"TX10", "TX10", false},
+    {"TX12", "TX10", false, 40}, {"TX14", "TX14", false},   {"TX16", "TX16", false},
+    {"TX20", "TX10", false},     {"TX22", "TX22", false},   {"TX22U", "TX22U", true},
 };
+
+// Gives a document made for a type with fewer keys the keys of its own type, as the last key.
+void AddKeys(Sections& doc, int keys) {
+    std::string last;
+    for (int i = 0; i < keys; ++i) {
+        const auto key = doc.find("Key_" + Hex8(i));
+        if (key != doc.end())
+            last = key->first;
+        else if (!last.empty())
+            doc["Key_" + Hex8(i)] = doc[last];
+    }
+}
 
 // A child process with its standard output and error on one pipe.
 class Child {
@@ -240,8 +259,7 @@ public:
     }
     int Occurrences(const std::string& text) const {
         int count = 0;
-        for (auto at = output.find(text); at != std::string::npos;
-             at = output.find(text, at + 1))
+        for (auto at = output.find(text); at != std::string::npos; at = output.find(text, at + 1))
             ++count;
         return count;
     }
@@ -315,6 +333,7 @@ protected:
         EXPECT_EQ(Tool({"new", "--phone", phone.madeAs, "-o", path}).exitCode, 0);
         Sections doc = Parse(ReadFile(path));
         doc["Version_00000000"]["PhoneType"] = phone.type;
+        AddKeys(doc, phone.keys);
         if (phone.modules) {
             doc["VersionModule_00000000"]["ModuleType"] = "AB";
             for (int m = 1; m <= 3; ++m)
@@ -328,8 +347,8 @@ protected:
     // Starts the emulator on TCP loopback with the given document and options.
     void StartEmulator(const std::string& doc, std::vector<std::string> options = {}) {
         const std::string endpoint = "127.0.0.1:" + std::to_string(FreeLoopbackPort());
-        std::vector<std::string> arguments = {"emulate", "--doc", doc, "--listen", endpoint,
-                                              "--save-to", Path("phone-saved.Qvl")};
+        std::vector<std::string> arguments = {
+            "emulate", "--doc", doc, "--listen", endpoint, "--save-to", Path("phone-saved.Qvl")};
         arguments.insert(arguments.end(), options.begin(), options.end());
         m_emulator = std::make_unique<Child>(arguments);
         ASSERT_TRUE(m_emulator->WaitFor("emulating")) << m_emulator->output;
@@ -388,7 +407,9 @@ TEST_F(TransferCommands, PhonebookOfTwoHundredFiftyEntriesMakesTheRoundTrip) {
         auto& entry = doc["DialName_" + Hex8(i)];
         char name[16];
         std::snprintf(name, sizeof name, "Name%03d", i);
-        entry = {{"MelodyExt", "0"}, {"Loud", "3"}, {"Name", name},
+        entry = {{"MelodyExt", "0"},
+                 {"Loud", "3"},
+                 {"Name", name},
                  {"MsnExt", "0301234" + std::to_string(i)}};
     }
     doc["DialNameBasic_00000000"]["Count"] = "250";
@@ -405,7 +426,7 @@ TEST_F(TransferCommands, PhonebookOfTwoHundredFiftyEntriesMakesTheRoundTrip) {
     ASSERT_EQ(read.exitCode, 0) << read.err;
     const Sections got = Parse(ReadFile(Path("into.Qvl")));
     const Sections book = Phonebook(got);
-    EXPECT_EQ(book.size(), 251u);
+    EXPECT_EQ(book.size(), 250u);
     EXPECT_EQ(Differences(Phonebook(Parse(ReadFile(Path("book.Qvl")))), book), "");
     EXPECT_EQ(got.at("DialVip_00000009").at("Name"), "Vip19");
 }
@@ -413,8 +434,8 @@ TEST_F(TransferCommands, PhonebookOfTwoHundredFiftyEntriesMakesTheRoundTrip) {
 TEST_F(TransferCommands, UnansweredBlockIsSentSixTimesThenTheTransferFails) {
     StartEmulator(MakePhone({"TX10", "TX10", false}, "phone.Qvl"), {"--loss", "1"});
     WriteFile(Path("old.Qvl"), "old");
-    const ToolResult read = Transfer(
-        {"read-config", "-o", Path("old.Qvl"), "--repeat", "5", "--timer-data", "50"});
+    const ToolResult read =
+        Transfer({"read-config", "-o", Path("old.Qvl"), "--repeat", "5", "--timer-data", "50"});
     EXPECT_EQ(read.exitCode, 4) << read.err;
     EXPECT_NE(read.err.find("State_Rx_Version"), std::string::npos) << read.err;
     AwaitLinks(1);
@@ -451,22 +472,19 @@ TEST_F(TransferCommands, LinkDroppedInTheMiddleLeavesTheDocumentUntouched) {
     EXPECT_EQ(book.exitCode, 0) << book.err;
 }
 
-TEST_F(TransferCommands, LossAndCorruptionAreOvercomeByTheRepeats) {
-    StartEmulator(MakePhone({"TX22U", "TX22U", true}, "phone.Qvl"),
-                  {"--loss", "0.1", "--corrupt", "0.05", "--seed", "7"});
-    const ToolResult read =
-        Transfer({"read-config", "-o", Path("read.Qvl"), "--timer-data", "100"});
-    ASSERT_EQ(read.exitCode, 0) << read.err;
-    AwaitLinks(1);
-    EXPECT_EQ(Differences(Configuration(Parse(ReadFile(Path("read.Qvl")))), Configuration(Saved())),
-              "");
+TEST_F(TransferCommands, AnswerWithADamagedBlockIdEndsTheTransfer) {
+    // A well-framed block that no record can take is not repeated: the transfer fails.
+    StartEmulator(MakePhone({"TX10", "TX10", false}, "phone.Qvl"), {"--corrupt", "1"});
+    const ToolResult read = Transfer({"read-config", "-o", Path("read.Qvl")});
+    EXPECT_EQ(read.exitCode, 4) << read.err;
+    EXPECT_FALSE(fs::exists(Path("read.Qvl")));
 }
 
 TEST_F(TransferCommands, SecondUnchangedWriteToATX20SendsOnlyWhatMustGo) {
     StartEmulator(MakePhone({"TX20", "TX10", false}, "phone.Qvl"));
-    ASSERT_EQ(Transfer({"read-config", "-o", Path("doc.Qvl"), "--reference", Path("ref.Qvl")})
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        Transfer({"read-config", "-o", Path("doc.Qvl"), "--reference", Path("ref.Qvl")}).exitCode,
+        0);
     AwaitLinks(1);
     ASSERT_EQ(Transfer({"write-config", Path("doc.Qvl"), "--reference", Path("ref.Qvl")}).exitCode,
               0);
@@ -509,7 +527,9 @@ TEST_F(TransferCommands, UnservedTelephoneTypeAndAbsentTelephone) {
 // two programs on the two ends of a serial cable.
 class PtyCable {
 public:
-    PtyCable() {
+    // corruption: the share of chunks from end 0 to end 1 in which one bit is flipped, so that
+    // the frame check finds the damage.
+    explicit PtyCable(double corruption = 0) : m_corruption(corruption) {
         for (End& end : m_ends)
             if (openpty(&end.master, &end.slave, end.name, nullptr, nullptr) != 0)
                 return;
@@ -542,14 +562,27 @@ private:
                     continue;
                 char buffer[512];
                 const ssize_t got = read(watch[i].fd, buffer, sizeof buffer);
-                if (got > 0)
-                    [[maybe_unused]] const ssize_t put =
-                        write(m_ends[static_cast<unsigned>(1 - i)].master, buffer,
-                              static_cast<std::size_t>(got));
+                if (got <= 0)
+                    continue;
+                if (i == 0 && m_chance(m_random) < m_corruption) {
+                    buffer[m_random() % static_cast<unsigned>(got)] ^= 0x04;
+                    ++damaged;
+                }
+                [[maybe_unused]] const ssize_t put =
+                    write(m_ends[static_cast<unsigned>(1 - i)].master, buffer,
+                          static_cast<std::size_t>(got));
             }
         }
     }
+
+public:
+    std::atomic<int> damaged{0};
+
+private:
     std::array<End, 2> m_ends;
+    double m_corruption;
+    std::mt19937 m_random{7};
+    std::uniform_real_distribution<double> m_chance{0, 1};
     std::atomic<bool> m_stop{false};
     std::thread m_relay;
 };
@@ -557,9 +590,9 @@ private:
 TEST_F(TransferCommands, ReadAndWriteOverASerialCable) {
     PtyCable cable;
     const std::string phone = MakePhone({"TX10", "TX10", false}, "phone.Qvl");
-    m_emulator = std::make_unique<Child>(std::vector<std::string>{
-        "emulate", "--doc", phone, "--device", cable.Name(0), "--save-to",
-        Path("phone-saved.Qvl")});
+    m_emulator = std::make_unique<Child>(
+        std::vector<std::string>{"emulate", "--doc", phone, "--device", cable.Name(0), "--save-to",
+                                 Path("phone-saved.Qvl")});
     ASSERT_TRUE(m_emulator->WaitFor("emulating")) << m_emulator->output;
     m_device = cable.Name(1);
     const ToolResult read = Transfer({"read-config", "-o", Path("read.Qvl")});
@@ -568,6 +601,24 @@ TEST_F(TransferCommands, ReadAndWriteOverASerialCable) {
     EXPECT_EQ(Differences(Configuration(Parse(ReadFile(Path("read.Qvl")))), Configuration(Saved())),
               "");
     EXPECT_EQ(Transfer({"write-phonebook", Path("read.Qvl")}).exitCode, 0);
+}
+
+TEST_F(TransferCommands, LossAndLineCorruptionAreOvercomeByTheRepeats) {
+    // 10% of the blocks go unanswered, 5% of what the telephone sends is damaged on the line.
+    PtyCable cable(0.05);
+    const std::string phone = MakePhone({"TX22U", "TX22U", true}, "phone.Qvl");
+    m_emulator = std::make_unique<Child>(
+        std::vector<std::string>{"emulate", "--doc", phone, "--device", cable.Name(0), "--save-to",
+                                 Path("phone-saved.Qvl"), "--loss", "0.1", "--seed", "3"});
+    ASSERT_TRUE(m_emulator->WaitFor("emulating")) << m_emulator->output;
+    m_device = cable.Name(1);
+    const ToolResult read =
+        Transfer({"read-config", "-o", Path("read.Qvl"), "--timer-data", "150"});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    AwaitLinks(1);
+    EXPECT_GT(cable.damaged, 0);
+    EXPECT_EQ(Differences(Configuration(Parse(ReadFile(Path("read.Qvl")))), Configuration(Saved())),
+              "");
 }
 
 } // namespace
