@@ -4,8 +4,10 @@
 #include "PhoneTypeProperties.h"
 #include "ProfileSettings.h"
 #include "ProfileStore.h"
+#include "data/CData_All.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,20 @@ public:
     // PABX settings file ("pabx.ini").
     std::string m_strRegistry;     // replaces the default profile key when not empty
     int m_nAuthenticationMode = 0; // AuthenticationMode
+
+    // The four data sets: the document's, its saved copy, the transfer's and the reference (what
+    // was last read from or written to a telephone). Created by CreateDataSets at start-up.
+    std::unique_ptr<CData_All> m_pDataDoc;
+    std::unique_ptr<CData_All> m_pDataSystel;
+    std::unique_ptr<CData_All> m_pDataTrans;
+    std::unique_ptr<CData_All> m_pDataRef;
+    void CreateDataSets() {
+        m_pDataDoc = std::make_unique<CData_All>();
+        m_pDataSystel = std::make_unique<CData_All>();
+        m_pDataTrans = std::make_unique<CData_All>();
+        m_pDataRef = std::make_unique<CData_All>();
+        m_bRefValid = 0;
+    }
 
     // m_nConnection before a PABX-mode run switched it to the PABX link.
     int m_nConnectionSaved = 0;

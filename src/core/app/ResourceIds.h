@@ -1,5 +1,8 @@
 #pragma once
 
+// The status bar's link pane id (ID_INDICATOR_PORT) is one of the user-interface ids.
+#include "common_files/ResourceIds.h"
+
 // Numeric ids of the edition strings (string table of the edition resources). The symbolic
 // names are those of the edition string files (resources/editions/<NAME>/strings.txt).
 constexpr unsigned IDS_DER_VERSION = 130;
@@ -27,6 +30,3 @@ constexpr unsigned IDS_DER_PHONETYPE_TX20 = 185;
 constexpr unsigned IDS_DER_PHONETYPE_TX22 = 186;
 constexpr unsigned IDS_DER_PHONETYPE_TX08U = 187;
 constexpr unsigned IDS_DER_PHONETYPE_TX22U = 188;
-
-// Status bar link pane; its string is the pane's text in PABX and QPX mode.
-constexpr unsigned ID_INDICATOR_PORT = 501;
