@@ -77,7 +77,8 @@ int CTF10CfDoc::OnSaveDocument(const std::string& path) {
     Trace::Line(kClass, "OnSaveDocument(" + path + ")");
     if (!HasDataSets())
         return 0;
-    if (!StoreActivePage()) {
+    m_bSaveStoppedByPage = !StoreActivePage();
+    if (m_bSaveStoppedByPage) {
         Trace::Line(kClass, "OnSaveDocument() invalid page input, not saved");
         return 0;
     }

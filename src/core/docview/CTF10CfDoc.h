@@ -33,6 +33,8 @@ public:
     // invalid or the file could not be written; the saved copy then stays as it was, so the
     // document still counts as changed.
     int OnSaveDocument(const std::string& path);
+    // Whether the last OnSaveDocument stopped at invalid page input (the page has said so).
+    bool SaveStoppedByPage() const { return m_bSaveStoppedByPage; }
 
     // Stores the active page, then compares the data set with the saved copy. 1 when they
     // differ; -1 when the page's input is invalid and nothing could be compared.
@@ -49,6 +51,8 @@ public:
     void SetSavedPath(const std::string& path);
     // After a cancelled save dialog.
     void SetUnnamed() { m_bNamed = 0; }
+    // The title as the window shows it (code page 1252), when it differs from the file name.
+    void SetTitle(std::string title) { m_strTitle = std::move(title); }
 
     int IsNamed() const { return m_bNamed; }
     const std::string& GetTitle() const { return m_strTitle; }
@@ -62,6 +66,7 @@ private:
     CTF10CfApp& m_app;
     ViewHooks m_view;
     int m_bNamed = 0;
+    bool m_bSaveStoppedByPage = false;
     std::string m_strTitle;
     std::string m_strPathName;
 };
