@@ -26,14 +26,23 @@ public:
     std::unique_ptr<CData> NewDeepCopy() const override;
     // Sorts the phonebook, opens the program-wide file store for reading (direction 0) or
     // writing, moves the version record, the configuration and the phonebook (where the
-    // application serves them) and closes the store. Returns 1; see LastCloseResult.
+    // application serves them) and closes the store. Reading recomputes the phone-type
+    // properties for the document's telephone type and firmware (TheApp().DerivatToProperties)
+    // right after the version record, before the configuration is read, so that the keys of
+    // the document's own telephone are read. Reading returns 1 (missing values take their
+    // defaults); writing returns 1, or 0 when the document could not be created or stored (the
+    // old file then stays as it was).
     int MoveFile(int direction, int format) override;
-    // Whether the store's Close at the end of the last MoveFile succeeded (a failed save).
+    // 1 when the store opened and closed without fault in the last MoveFile (0: the document
+    // could not be opened for reading, or a save failed).
     int LastCloseResult() const { return m_nLastClose; }
 
-    // Reads the PABX link settings file (section "SystelConfiguration") named by SetFile.
+    // Reads the PABX link settings file (section "SystelConfiguration") named by SetFile into
+    // PabxLink() (data/PabxLinkSettings.h); every value is empty when the file cannot be
+    // opened. 1 when it opened.
     int MoveFileSystel();
-    // Reads the PABX settings file (section "System") named by SetFile.
+    // Reads the PABX settings file (section "System") named by SetFile into
+    // TheApp().m_strRegistry and m_nAuthenticationMode. 1, or 0 when the file cannot be opened.
     int MoveFilePabx();
 
     // Repairs key functions that the telephone cannot perform. Returns 1.
@@ -65,5 +74,11 @@ public:
     CData_AllDialName m_DialNames;
 
 private:
+    void TakeDocumentPhoneType();
+    static int ValidKeyUse(int code);
+    CData* ObjectOfBlock(std::uint8_t blockId, int& index);
+    CData* PhonebookEntry(int index);
+
     int m_nLastClose = 1;
+    bool m_bMissingEntry = false;
 };

@@ -69,7 +69,16 @@ public:
     CData_PinReset m_PinReset;
     CData_Service m_Service;
 
-    // Keys in use, set by CData_All::GetKeyCount; MoveFile and comparison use the first
-    // m_nKeysInUse keys.
+    // Keys of the telephone without a first-kind module attached (14, 10 or 40 by model).
+    static int KeysWithoutModule(int phoneType);
+    // Keys in use: 62 when the model takes a first-kind module (Props().m_bModuleKM1) and the
+    // basic settings say one is attached, else m_nKeysWithoutModule.
+    int KeysInUse() const;
+
+    // The model's key count without module, set by CData_All::GetKeyCount from the version
+    // record. MoveFile recomputes m_nKeysInUse after the basic settings (and so the module
+    // switch) were read, then moves the first m_nKeysInUse keys; comparison uses the larger
+    // count of the two sets.
+    int m_nKeysWithoutModule = 14;
     int m_nKeysInUse = 14;
 };

@@ -35,5 +35,8 @@ public:
     CData_DialNameBasic m_Basic;
 
 private:
+    int DetectLayout() const;
+    void ReadEntries(int layout);
+
     std::unique_ptr<CData_LstData> m_pList;
 };

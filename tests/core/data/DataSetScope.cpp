@@ -1,0 +1,92 @@
+#include "DataSetScope.h"
+
+#include "app/PhoneTypeCode.h"
+#include "common_files/StringSource.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+DataSetScope::DataSetScope(const std::string& edition, bool bothParts) {
+    const std::string file =
+        std::string(TF10_FIXTURES_DIR) + "/../../resources/editions/" + edition + "/strings.txt";
+    EXPECT_EQ(m_strings.LoadFile(file), 1) << file;
+    SetStringSource(&m_strings);
+    SetTheApp(&m_app);
+    m_app.DerivatLoad();
+    if (bothParts) {
+        m_app.m_bAppCfg = 1;
+        m_app.m_bAppDialName = 1;
+    }
+}
+
+DataSetScope::~DataSetScope() {
+    SetTheApp(nullptr);
+    SetStringSource(nullptr);
+}
+
+void DataSetScope::SelectPhone(int phoneType, int firmware) {
+    m_app.m_strPhone = PhoneTypeName(phoneType);
+    m_app.DerivatToProperties(phoneType, firmware ? firmware : m_app.EditionFirmwareVersion());
+}
+
+std::unique_ptr<CData_All> DataSetScope::NewDocument(int phoneType, int firmware) {
+    SelectPhone(phoneType, firmware);
+    auto data = std::make_unique<CData_All>();
+    data->SetKeyDefaults();
+    data->SetKeyDefaultsV4();
+    m_app.DerivatToProperties(data->m_Version.m_nPhoneType);
+    data->GetKeyCount();
+    return data;
+}
+
+const std::vector<std::string>& EditionNames() {
+    static const std::vector<std::string> names{"ORVEX", "PRAVUS", "SUDERIA",
+                                                "DOLEN", "KAVLAN", "MARTIX"};
+    return names;
+}
+
+const std::vector<int>& PhoneTypes() {
+    static const std::vector<int> types{kPhoneTF10, kPhoneTF14, kPhoneTF16,  kPhoneTF20, kPhoneTF22,
+                                        kPhoneTX10, kPhoneTX14, kPhoneTX16,  kPhoneTX12, kPhoneTX08,
+                                        kPhoneTX20, kPhoneTX22, kPhoneTX08U, kPhoneTX22U};
+    return types;
+}
+
+std::string DocumentFixture(const std::string& name) {
+    return std::string(TF10_FIXTURES_DIR) + "/documents/" + name;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string SaveDocument(CData_All& data, const std::string& path) {
+    CData::SetFile(path);
+    if (data.MoveFile(1, 0) != 1)
+        return {};
+    return ReadText(path);
+}
+
+std::unique_ptr<CData_All> LoadDocument(const std::string& path) {
+    auto data = std::make_unique<CData_All>();
+    CData::SetFile(path);
+    EXPECT_EQ(data->MoveFile(0, 0), 1);
+    return data;
+}
+
+std::vector<std::string> SectionNames(const std::string& text) {
+    std::vector<std::string> names;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] != '[')
+            continue;
+        const std::size_t end = line.find(']');
+        names.push_back(line.substr(1, end == std::string::npos ? end : end - 1));
+    }
+    return names;
+}

@@ -1,0 +1,215 @@
+// The real tf10ctl program on real files: documents made, converted and described, and every
+// failure answered with one line and its exit code.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class Tf10ctl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tf10ctl-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(m_dir, ignored);
+    }
+
+    // Runs tf10ctl in the test's folder.
+    Result Run(const std::vector<std::string>& arguments) const {
+        std::string command = "cd " + Quoted(m_dir.string()) + " && " + Quoted(TF10CTL);
+        for (const std::string& argument : arguments)
+            command += " " + Quoted(argument);
+        const fs::path out = m_dir / ".stdout";
+        const fs::path err = m_dir / ".stderr";
+        command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
+        const int status = std::system(command.c_str());
+        Result result;
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = ReadFile(out);
+        result.err = ReadFile(err);
+        return result;
+    }
+
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+
+    fs::path m_dir;
+};
+
+std::string Edition(const std::string& name) {
+    return std::string(TF10_EDITIONS_DIR) + "/" + name;
+}
+
+std::string Fixture(const std::string& name) {
+    return std::string(TF10_DOCUMENTS_DIR) + "/" + name;
+}
+
+TEST_F(Tf10ctl, NewInfoConvert) {
+    ASSERT_EQ(Run({"new", "--phone", "TX22", "-o", "a.Qvl"}).exitCode, 0);
+    const Result info = Run({"info", "a.Qvl"});
+    EXPECT_EQ(info.exitCode, 0);
+    for (const char* line :
+         {"phone_type=TX22\n", "oem=ORVEX\n", "firmware=4.00\n", "key_count=10\n", "msn_count=10\n",
+          "phonebook_entries=0\n", "km1_module=0\n", "call_filters=1\n", "audio=1\n"})
+        EXPECT_NE(info.out.find(line), std::string::npos) << line << info.out;
+    EXPECT_EQ(info.err, "");
+
+    ASSERT_EQ(Run({"convert", "a.Qvl", "-o", "b.Qvl"}).exitCode, 0);
+    EXPECT_EQ(ReadFile(Path("b.Qvl")), ReadFile(Path("a.Qvl")));
+}
+
+TEST_F(Tf10ctl, EditionsAndFirmware) {
+    struct Case {
+        const char* edition;
+        const char* phone;
+        const char* firmware;
+        std::vector<const char*> lines;
+    };
+    const Case cases[] = {
+        {"KAVLAN", "TX20", "3.40", {"phone_type=TX20\n", "oem=KAVLAN\n", "firmware=3.40\n"}},
+        {"MARTIX", "tx22u", "4.00", {"phone_type=TX22U\n", "oem=MARTIX\n", "key_count=10\n"}},
+        {"ORVEX", "TX08", "4.00", {"msn_count=3\n", "call_filters=0\n", "alarm_calls=0\n"}},
+        {"DOLEN", "TX14", "2.31", {"firmware=2.31\n", "key_count=14\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edition) + " " + c.phone);
+        ASSERT_EQ(Run({"new", "--phone", c.phone, "--firmware", c.firmware, "--edition",
+                       Edition(c.edition), "-o", "e.Qvl"})
+                      .exitCode,
+                  0);
+        // The document's own edition is found beside the program.
+        const Result info = Run({"info", "e.Qvl"});
+        EXPECT_EQ(info.exitCode, 0);
+        for (const char* line : c.lines)
+            EXPECT_NE(info.out.find(line), std::string::npos) << line << info.out;
+        ASSERT_EQ(Run({"convert", "e.Qvl", "-o", "f.Qvl"}).exitCode, 0);
+        EXPECT_EQ(ReadFile(Path("f.Qvl")), ReadFile(Path("e.Qvl")));
+    }
+}
+
+TEST_F(Tf10ctl, ConvertWritesTheCurrentPhonebookLayout) {
+    for (const char* fixture : {"phonebook-numbered.Qvl", "phonebook-oldest.Qvl"}) {
+        SCOPED_TRACE(fixture);
+        ASSERT_EQ(Run({"convert", Fixture(fixture), "-o", "c.Qvl"}).exitCode, 0);
+        const std::string text = ReadFile(Path("c.Qvl"));
+        EXPECT_NE(text.find("[DialName_00000002]\r\nMelodyExt="), std::string::npos);
+        EXPECT_EQ(text.find("sName"), std::string::npos);
+        const Result info = Run({"info", "c.Qvl"});
+        EXPECT_NE(info.out.find("phonebook_entries=3\n"), std::string::npos) << info.out;
+    }
+}
+
+struct FailureCase {
+    std::vector<std::string> arguments;
+    int exitCode;
+    const char* message;
+};
+
+TEST_F(Tf10ctl, FailuresGiveOneLineAndTheirExitCode) {
+    ASSERT_EQ(Run({"new", "--phone", "TX10", "-o", "doc.Qvl"}).exitCode, 0);
+    fs::create_directory(m_dir / "folder");
+    const FailureCase cases[] = {
+        {{}, 2, "no command given"},
+        {{"frob"}, 2, "unknown command 'frob'"},
+        {{"new", "-o", "x.Qvl"}, 2, "new needs --phone TYPE and -o DOC"},
+        {{"new", "--phone", "TX99", "-o", "x.Qvl"}, 2, "unknown telephone type 'TX99'"},
+        {{"new", "--phone", "TX20", "-o", "x.Qvl"}, 2, "edition does not serve the TX20"},
+        {{"new", "--phone", "TX10", "--firmware", "four", "-o", "x.Qvl"}, 2, "is not like"},
+        {{"new", "--phone", "TX10", "--phone", "TX14", "-o", "x.Qvl"}, 2, "given twice"},
+        {{"new", "--phone"}, 2, "needs a value"},
+        {{"new", "--phone", "TX10", "-o", "/nonexistent/folder/x.Qvl"}, 1, "cannot write"},
+        {{"new", "--phone", "TX10", "-o", "folder"}, 1, "it is a folder"},
+        {{"new", "--phone", "TX10", "--edition", "/nonexistent", "-o", "x.Qvl"}, 1, "no edition"},
+        {{"new", "--phone", "TX10", "--edition", "Res_Pb.rcc", "-o", "x.Qvl"}, 1, "(.rcc)"},
+        {{"info", "missing.Qvl"}, 1, "cannot read 'missing.Qvl': No such file"},
+        {{"info", "folder"}, 1, "not a file"},
+        {{"info"}, 2, "info needs one document"},
+        {{"info", "doc.Qvl", "--bogus"}, 2, "unknown option --bogus"},
+        {{"convert", "missing.Qvl", "-o", "x.Qvl"}, 1, "cannot read"},
+        {{"convert", "doc.Qvl"}, 2, "convert needs DOC and -o OUT"},
+        {{"convert", "doc.Qvl", "-o", "/nonexistent/x.Qvl"}, 1, "cannot write"},
+    };
+    for (const FailureCase& c : cases) {
+        std::string call;
+        for (const std::string& argument : c.arguments)
+            call += argument + " ";
+        SCOPED_TRACE(call);
+        const Result result = Run(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_EQ(result.err.rfind("tf10ctl: ", 0), 0u) << result.err;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_FALSE(fs::exists(m_dir / "x.Qvl"));
+}
+
+// The temporary file beside a 250-character name cannot be created, so the save fails before
+// the old document is touched.
+TEST_F(Tf10ctl, FailedWriteKeepsTheOldDocument) {
+    const std::string name(250, 'd');
+    std::ofstream(Path(name)) << "old";
+    const Result result = Run({"new", "--phone", "TX10", "-o", name});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("cannot write"), std::string::npos) << result.err;
+    EXPECT_EQ(ReadFile(Path(name)), "old");
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(m_dir))
+        files += entry.path().filename().string()[0] != '.' ? 1 : 0;
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(Tf10ctl, HelpForTheToolAndEveryCommand) {
+    const std::vector<std::vector<std::string>> calls{
+        {"--help"}, {"new", "--help"}, {"convert", "--help"}, {"info", "--help"}};
+    for (const auto& call : calls) {
+        SCOPED_TRACE(call[0]);
+        const Result result = Run(call);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.out.rfind("Usage: tf10ctl", 0), 0u) << result.out;
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST_F(Tf10ctl, TraceWritesTheLog) {
+    ASSERT_EQ(Run({"--trace", "new", "--phone", "TX14", "-o", "t.Qvl"}).exitCode, 0);
+    std::string log;
+    for (const auto& entry : fs::directory_iterator(m_dir))
+        if (entry.path().extension() == ".Lg")
+            log = ReadFile(entry.path());
+    EXPECT_NE(log.find("CData_All: MoveFile()"), std::string::npos);
+    EXPECT_NE(log.find("SetKeyDefaults()"), std::string::npos);
+}
+
+} // namespace

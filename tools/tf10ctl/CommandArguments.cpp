@@ -1,0 +1,48 @@
+#include "CommandArguments.h"
+
+bool CommandArguments::Parse(const std::vector<std::string>& arguments,
+                             const std::set<std::string>& valueOptions, std::string& error) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            m_bHelp = true;
+            continue;
+        }
+        if (argument.size() < 2 || argument[0] != '-') {
+            m_positionals.push_back(argument);
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string option = argument.substr(0, equals);
+        if (valueOptions.count(option) == 0) {
+            error = "unknown option " + option;
+            return false;
+        }
+        if (equals != std::string::npos) {
+            if (!Take(option, argument.substr(equals + 1), error))
+                return false;
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            error = "option " + option + " needs a value";
+            return false;
+        }
+        if (!Take(option, arguments[++i], error))
+            return false;
+    }
+    return true;
+}
+
+bool CommandArguments::Take(const std::string& option, const std::string& value,
+                            std::string& error) {
+    if (!m_values.emplace(option, value).second) {
+        error = "option " + option + " given twice";
+        return false;
+    }
+    return true;
+}
+
+std::string CommandArguments::Value(const std::string& option, const std::string& fallback) const {
+    const auto found = m_values.find(option);
+    return found == m_values.end() ? fallback : found->second;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The commands of tf10ctl. Each takes the arguments after its name and returns the exit code
+// (ToolExit.h); each answers --help with its usage.
+int RunNew(const std::vector<std::string>& arguments);
+int RunConvert(const std::vector<std::string>& arguments);
+int RunInfo(const std::vector<std::string>& arguments);

@@ -1,0 +1,45 @@
+#include "CommandArguments.h"
+#include "Commands.h"
+#include "DocumentFiles.h"
+#include "ToolExit.h"
+#include "ToolSession.h"
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tf10ctl convert DOC -o OUT [--edition FOLDER]\n"
+    "Reads a document of any layout and writes it in the current layout.\n"
+    "  --edition FOLDER   edition folder holding strings.txt (default: the folder beside the\n"
+    "                     program named after the document's OEM, else editions/ORVEX)\n"
+    "  -o OUT             the document to write (may be DOC itself)\n";
+
+} // namespace
+
+int RunConvert(const std::vector<std::string>& arguments) {
+    CommandArguments args;
+    std::string error;
+    if (!args.Parse(arguments, {"--edition", "-o"}, error))
+        return Fail(kExitUsage, error + " (see tf10ctl convert --help)");
+    if (args.Help()) {
+        std::cout << kUsage;
+        return kExitOk;
+    }
+    if (args.Positionals().size() != 1 || !args.Has("-o"))
+        return Fail(kExitUsage, "convert needs DOC and -o OUT (see tf10ctl convert --help)");
+    const std::string& input = args.Positionals()[0];
+    if (!DocumentFiles::CheckReadable(input, error))
+        return Fail(kExitFailure, error);
+
+    ToolSession session;
+    if (!session.LoadEditionFor(input, args.Value("--edition"), error))
+        return Fail(kExitFailure, error);
+    auto data = std::make_unique<CData_All>();
+    if (!DocumentFiles::Read(input, *data, error))
+        return Fail(kExitFailure, error);
+    if (!DocumentFiles::Write(args.Value("-o"), *data, error))
+        return Fail(kExitFailure, error);
+    return kExitOk;
+}

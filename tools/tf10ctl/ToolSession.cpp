@@ -1,0 +1,59 @@
+#include "ToolSession.h"
+
+#include "DocumentFiles.h"
+#include "common_files/StringSource.h"
+
+#include <QCoreApplication>
+#include <filesystem>
+
+ToolSession::ToolSession() {
+    SetStringSource(&m_strings);
+    SetTheApp(&m_app);
+}
+
+ToolSession::~ToolSession() {
+    SetTheApp(nullptr);
+    SetStringSource(nullptr);
+}
+
+bool ToolSession::LoadEdition(const std::string& folder, std::string& error) {
+    if (folder.ends_with(".rcc")) {
+        error = "edition resource files (.rcc) are not supported yet; give an edition folder";
+        return false;
+    }
+    const std::filesystem::path file = std::filesystem::path(folder) / "strings.txt";
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) {
+        error = "no edition in '" + folder + "' (strings.txt missing)";
+        return false;
+    }
+    if (!m_strings.LoadFile(file.string())) {
+        error = "cannot read the edition strings '" + file.string() + "'";
+        return false;
+    }
+    m_app.DerivatLoad();
+    return true;
+}
+
+bool ToolSession::LoadEditionFor(const std::string& document, const std::string& folder,
+                                 std::string& error) {
+    const DocumentFiles::Contents contents = DocumentFiles::ContentsOf(document);
+    std::string chosen = folder;
+    std::error_code ignored;
+    const std::string& oem = contents.oem;
+    if (chosen.empty() && !oem.empty() && oem.find('/') == std::string::npos && oem != "." &&
+        oem != ".." &&
+        std::filesystem::is_regular_file(EditionFolder(oem) + "/strings.txt", ignored))
+        chosen = EditionFolder(oem);
+    if (chosen.empty())
+        chosen = EditionFolder(kDefaultEdition);
+    if (!LoadEdition(chosen, error))
+        return false;
+    m_app.m_bAppCfg = m_app.m_bAppCfg || contents.configuration ? 1 : 0;
+    m_app.m_bAppDialName = m_app.m_bAppDialName || contents.phonebook ? 1 : 0;
+    return true;
+}
+
+std::string ToolSession::EditionFolder(const std::string& name) {
+    return QCoreApplication::applicationDirPath().toStdString() + "/editions/" + name;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/CTF10CfApp.h"
+#include "app/EditionStrings.h"
+
+#include <string>
+
+// The program-wide state one command works in: the edition's strings as the string source and
+// an application object on the program-wide phone-type properties.
+class ToolSession {
+public:
+    ToolSession();
+    ~ToolSession();
+    ToolSession(const ToolSession&) = delete;
+    ToolSession& operator=(const ToolSession&) = delete;
+
+    // Loads an edition folder (holding strings.txt) and reads its edition strings. Returns
+    // false with a message when the edition cannot be used.
+    bool LoadEdition(const std::string& folder, std::string& error);
+    // Loads the edition a command on an existing document uses: the given folder, else the
+    // folder beside the program named after the document's OEM (so that the edition's own
+    // fields are read), else the default edition. Serves every part the document holds besides
+    // the edition's own, so that nothing of the document is dropped.
+    bool LoadEditionFor(const std::string& document, const std::string& folder, std::string& error);
+
+    CTF10CfApp& App() { return m_app; }
+
+    // The folder of an edition beside the program: <program folder>/editions/<name>.
+    static std::string EditionFolder(const std::string& name);
+    static constexpr const char* kDefaultEdition = "ORVEX";
+
+private:
+    EditionStrings m_strings;
+    CTF10CfApp m_app;
+};
