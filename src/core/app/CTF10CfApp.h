@@ -16,9 +16,8 @@
 // it in this order: DerivatLoad, (PABX settings file), ProfileKeyPath, ProfileSettingsGet,
 // SelectStoredPhoneType, ReadCommandLine.
 //
-// The four data sets (m_pDataDoc, m_pDataSystel, m_pDataTrans, m_pDataRef) join this object
-// with the data set classes; until then DocumentHooks connects the one place that touches the
-// document's data set.
+// It owns the four data sets (m_pDataDoc, m_pDataSystel, m_pDataTrans, m_pDataRef) once
+// CreateDataSets has run; DocumentHooks connects the property set-up to the document's one.
 class CTF10CfApp : public ProfileSettings, public StartupModes {
 public:
     // What the property set-up reads from and writes to the document's data set.
