@@ -114,8 +114,10 @@ int CListCtrl_RepBar::FitRows(int rowCount, int top, int bottomMargin) const {
     const QWidget* owner = parentWidget();
     if (!owner)
         return rowCount;
-    const int available = owner->contentsRect().height() - top - bottomMargin - 2 * frameWidth();
-    const int rows = available / RowHeight() - 1;
+    // The heading takes its own height, which may differ from a row's.
+    const int available = owner->contentsRect().height() - top - bottomMargin - 2 * frameWidth() -
+                          header()->sizeHint().height();
+    const int rows = available / RowHeight();
     return std::clamp(rows, 1, rowCount);
 }
 
