@@ -1,6 +1,7 @@
 #pragma once
 
-// The status bar's link pane id (ID_INDICATOR_PORT) is one of the user-interface ids.
+// ID_INDICATOR_PORT (the status bar link pane, whose string is the pane text in PABX and QPX
+// mode) is one of the shared ids.
 #include "common_files/ResourceIds.h"
 
 // Numeric ids of the edition strings (string table of the edition resources). The symbolic
@@ -30,3 +31,4 @@ constexpr unsigned IDS_DER_PHONETYPE_TX20 = 185;
 constexpr unsigned IDS_DER_PHONETYPE_TX22 = 186;
 constexpr unsigned IDS_DER_PHONETYPE_TX08U = 187;
 constexpr unsigned IDS_DER_PHONETYPE_TX22U = 188;
+

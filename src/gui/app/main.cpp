@@ -1,16 +1,21 @@
+#include "app/CTF10CfGuiApp.h"
 #include "app/DisplayCheck.h"
-#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char* argv[]) {
+    // Screenshots need no display: draw them off screen unless a platform was chosen.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--screenshots") == 0 &&
+            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
     if (const std::string message = MissingDisplayMessage(); !message.empty()) {
         std::fprintf(stderr, "%s\n", message.c_str());
         return 1;
     }
     QApplication application(argc, argv);
-    MainWindow window;
-    window.show();
-    return application.exec();
+    CTF10CfGuiApp program;
+    return program.Run(QCoreApplication::arguments());
 }

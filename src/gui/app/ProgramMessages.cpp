@@ -1,0 +1,27 @@
+#include "ProgramMessages.h"
+
+namespace ProgramMessages {
+namespace {
+
+bool IsGerman(const QString& language) {
+    return language.compare(QLatin1String("GER"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString LanguageAtNextStart(const QString& languageCode, const QString& currentLanguage) {
+    if (IsGerman(currentLanguage))
+        return QString::fromUtf8("Die Sprache %1 gilt ab dem n\xC3\xA4"
+                                 "chsten Programmstart.")
+            .arg(languageCode);
+    return QStringLiteral("The language %1 takes effect the next time the program starts.")
+        .arg(languageCode);
+}
+
+QString HelpFileMissing(const QString& path, const QString& currentLanguage) {
+    if (IsGerman(currentLanguage))
+        return QString::fromUtf8("Die Hilfedatei wurde nicht gefunden:\n%1").arg(path);
+    return QStringLiteral("The help file cannot be found:\n%1").arg(path);
+}
+
+} // namespace ProgramMessages

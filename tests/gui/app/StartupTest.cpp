@@ -1,0 +1,382 @@
+#include "app/AboutBox.h"
+#include "app/CTF10CfGuiApp.h"
+#include "app/HelpWindow.h"
+#include "app/MainWindow.h"
+#include "app/ProgramArguments.h"
+#include "common_files/CLanguageInfo.h"
+#include "common_files/CUiTextStore.h"
+#include "common_files/ResourceIds.h"
+#include "common_files/UiTextApply.h"
+#include "platform/QtProfileStore.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// What the message boxes were asked to show; questions get a fixed answer.
+struct PromptLog {
+    QStringList stops;
+    QStringList questions;
+    QStringList informs;
+    bool answer = true;
+
+    UserPrompts Prompts() {
+        UserPrompts prompts;
+        prompts.stop = [this](QWidget*, const QString& text) { stops << text; };
+        prompts.askYesNo = [this](QWidget*, const QString& text) {
+            questions << text;
+            return answer;
+        };
+        prompts.inform = [this](QWidget*, const QString& text) { informs << text; };
+        return prompts;
+    }
+};
+
+bool CopyFile(const QString& from, const QString& to) {
+    QDir().mkpath(QFileInfo(to).path());
+    return QFile::copy(from, to);
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QStringList Titles(const QList<QAction*>& actions) {
+    QStringList titles;
+    for (const QAction* action : actions)
+        if (!action->isSeparator())
+            titles << action->text();
+    return titles;
+}
+
+} // namespace
+
+// The program's start-up on a program folder of its own (edition, language files, help pages)
+// and a settings profile in a temporary folder.
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void missingEditionStops();
+    void changedTextFileAsks_data();
+    void changedTextFileAsks();
+    void germanTextsEverywhere();
+    void languageChoiceTakesEffectAtNextStart();
+    void helpOpensTheActiveTopic();
+    void missingHelpFileIsReported();
+    void pabxSettingsChooseKeyAndQpxMode();
+    void pabxRunKeepsTheUsersLink();
+    void exitWritesTheProfile();
+    void otherEditionFromTheCommandLine();
+    void aboutText_data();
+    void aboutText();
+    void aboutBoxAsksForVersionDialog();
+    void programArguments();
+    void realProgramTracesOnRequest();
+
+private:
+    QString ProgramFile(const QString& relative) const { return m_program->filePath(relative); }
+    void InstallProgramFiles();
+    bool Start(const QStringList& arguments = {});
+    QSettings Profile(const QString& organization = QStringLiteral("orvex"),
+                      const QString& application = QStringLiteral("TF10Cf")) const;
+
+    std::unique_ptr<QTemporaryDir> m_program;
+    std::unique_ptr<QTemporaryDir> m_settings;
+    PromptLog m_log;
+    std::unique_ptr<CTF10CfGuiApp> m_app;
+};
+
+void StartupTest::init() {
+    m_program = std::make_unique<QTemporaryDir>();
+    m_settings = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_program->isValid() && m_settings->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
+    m_log = PromptLog();
+    InstallProgramFiles();
+}
+
+void StartupTest::cleanup() {
+    m_app.reset();
+}
+
+void StartupTest::InstallProgramFiles() {
+    QVERIFY(CopyFile(TF10_EDITIONS_DIR "/ORVEX/Res_Pb.rcc", ProgramFile("Res_Pb.rcc")));
+    for (const char* language : {"UK", "GER"}) {
+        const QString lang = QStringLiteral("lang/TF10Cf_%1.txt").arg(QLatin1String(language));
+        const QString help = QStringLiteral("Help/TF10Cf_%1.html").arg(QLatin1String(language));
+        QVERIFY(CopyFile(QStringLiteral(TF10_SOURCE_DIR "/") + lang, ProgramFile(lang)));
+        QVERIFY(CopyFile(QStringLiteral(TF10_SOURCE_DIR "/") + help, ProgramFile(help)));
+    }
+}
+
+bool StartupTest::Start(const QStringList& arguments) {
+    m_app = std::make_unique<CTF10CfGuiApp>(m_log.Prompts());
+    m_app->SetProgramLocation(m_program->path(), QStringLiteral("TF10Cf"));
+    return m_app->InitInstance(
+        ProgramArguments::Parse(QStringList{ProgramFile("TF10Cf")} + arguments));
+}
+
+QSettings StartupTest::Profile(const QString& organization, const QString& application) const {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, organization, application);
+}
+
+void StartupTest::missingEditionStops() {
+    QVERIFY(QFile::remove(ProgramFile("Res_Pb.rcc")));
+    QVERIFY(!Start());
+    QCOMPARE(m_app->ExitCode(), CTF10CfGuiApp::kExitEditionMissing);
+    QCOMPARE(m_log.stops, QStringList{QStringLiteral("error loading resource-dll!")});
+    QVERIFY(!m_app->MainFrame());
+
+    WriteFile(ProgramFile("Res_Pb.rcc"), "unreadable");
+    QVERIFY(!Start());
+    QCOMPARE(m_log.stops.size(), 2);
+    QCOMPARE(m_app->Run({ProgramFile("TF10Cf")}), CTF10CfGuiApp::kExitEditionMissing);
+}
+
+void StartupTest::changedTextFileAsks_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("no ends the start-up") << false;
+    QTest::newRow("yes uses the changed texts") << true;
+}
+
+void StartupTest::changedTextFileAsks() {
+    QFETCH(bool, answer);
+    QByteArray texts = ReadFile(ProgramFile("lang/TF10Cf_UK.txt"));
+    const qsizetype at = texts.indexOf("= E&xit");
+    QVERIFY(at > 0);
+    texts[at + 4] = 'z'; // "E&zit"
+    WriteFile(ProgramFile("lang/TF10Cf_UK.txt"), texts);
+    m_log.answer = answer;
+
+    QCOMPARE(Start(), answer);
+    QCOMPARE(m_log.questions, QStringList{QString::fromLatin1(kTextSignatureQuestion)});
+    if (!answer) {
+        QCOMPARE(m_app->ExitCode(), CTF10CfGuiApp::kExitTextsRefused);
+        QVERIFY(!m_app->MainFrame());
+        QVERIFY(!QFile::exists(Profile().fileName()));
+        return;
+    }
+    QCOMPARE(UiTexts().MenuItemText(ID_APP_EXIT), std::string("E&zit"));
+}
+
+void StartupTest::germanTextsEverywhere() {
+    Profile().setValue("Language", "GER");
+    QVERIFY(Start());
+    MainWindow* window = m_app->MainFrame();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Unbenannt - TF10 Konfigurator"));
+    QCOMPARE(Titles(window->menuBar()->actions()),
+             QStringList({"&Datei", "&Telefon", "Telefon&buch", "&Ansicht", "&Sprache", //
+                          "&Hilfe"}));
+    QStringList items;
+    for (QAction* entry : window->menuBar()->actions()) {
+        QMetaObject::invokeMethod(entry->menu(), "aboutToShow");
+        items << Titles(entry->menu()->actions());
+    }
+    // The language entries come in the order the folder lists its files.
+    std::sort(items.begin() + 1, items.begin() + 3);
+    QCOMPARE(items, QStringList({"&Beenden", "GER", "UK", "&Hilfethemen",
+                                 QString::fromUtf8("&Info über TF10 Konfigurator...")}));
+
+    AboutBox about(m_app->Edition(), window);
+    QCOMPARE(about.windowTitle(), QString::fromUtf8("Info über TF10 Konfigurator"));
+    const auto labels = about.findChildren<QLabel*>();
+    const auto found = std::find_if(labels.begin(), labels.end(), [](const QLabel* label) {
+        return UiTextApply::IdOf(label) == IDC_ABOUT_STATIC;
+    });
+    QVERIFY(found != labels.end());
+    const QString shown = (*found)->text();
+    QVERIFY(shown.startsWith(QStringLiteral("TF10 Configurator\n\nV 4.00, Build 9,  ")));
+}
+
+void StartupTest::languageChoiceTakesEffectAtNextStart() {
+    QVERIFY(Start());
+    QCOMPARE(m_app->LanguageInfo()->CurrentLanguage(), std::string("UK"));
+    const QList<QAction*> entries = m_app->MainFrame()->LanguageMenu()->actions();
+    QCOMPARE(entries.size(), 2);
+    QAction* german = nullptr;
+    for (QAction* entry : entries) {
+        const unsigned id = UiTextApply::IdOf(entry);
+        QVERIFY(id >= ID_LANGUAGE_FIRST && id <= ID_LANGUAGE_LAST);
+        QCOMPARE(entry->isChecked(), entry->text() == QLatin1String("UK"));
+        if (entry->text() == QLatin1String("GER"))
+            german = entry;
+    }
+    QVERIFY(german);
+    german->trigger();
+    QCOMPARE(m_log.informs.size(), 1);
+    QVERIFY(m_log.informs.front().contains(QLatin1String("GER")));
+    QCOMPARE(m_app->MainFrame()->windowTitle(), QStringLiteral("Untitled - TF10 Configurator"));
+
+    m_app.reset();
+    QVERIFY(Start());
+    QCOMPARE(m_app->LanguageInfo()->CurrentLanguage(), std::string("GER"));
+    QCOMPARE(m_app->MainFrame()->windowTitle(), QStringLiteral("Unbenannt - TF10 Konfigurator"));
+}
+
+void StartupTest::helpOpensTheActiveTopic() {
+    QVERIFY(Start());
+    MainWindow* window = m_app->MainFrame();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F1);
+    HelpWindow* help = m_app->Help();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->Source().fileName(), QStringLiteral("TF10Cf_UK.html"));
+    QCOMPARE(help->Source().fragment(), QStringLiteral("context-110"));
+
+    window->HelpMenu()->actions().front()->trigger(); // help topics: the page's beginning
+    QVERIFY(help->Source().fragment().isEmpty());
+    QVERIFY(m_log.informs.isEmpty());
+}
+
+void StartupTest::missingHelpFileIsReported() {
+    QVERIFY(QDir(ProgramFile("Help")).removeRecursively());
+    QVERIFY(Start());
+    m_app->ShowHelp(IDR_MAINFRAME);
+    QCOMPARE(m_log.informs.size(), 1);
+    QVERIFY(m_log.informs.front().contains(QLatin1String("Help/TF10Cf_UK.html")));
+    QVERIFY(!m_app->Help() || !m_app->Help()->isVisible());
+}
+
+void StartupTest::pabxSettingsChooseKeyAndQpxMode() {
+    WriteFile(ProgramFile("pabx.ini"),
+              "[System]\r\nRegistry=acme\\labs\r\nAuthenticationMode=USER\r\n");
+    QVERIFY(Start({QStringLiteral("first/second/512")}));
+    CTF10CfApp& app = m_app->App();
+    QCOMPARE(app.m_nAuthenticationMode, 1);
+    QCOMPARE(app.ProfileKeyPath(), (std::vector<std::string>{"acme", "labs", "Tavrel"}));
+    QCOMPARE(app.m_bQPX, 1);
+    QCOMPARE(app.m_bPabxRxAllowed, 1);
+    QCOMPARE(app.m_strQpxText1, std::string("first"));
+    m_app->ExitInstance();
+    QVERIFY(Profile("acme", "labs/Tavrel").contains("Transfer/Phone"));
+}
+
+// The start-up modes are known before the stored type sets the link, so a PABX run leaves the
+// user's own link setting as it was.
+void StartupTest::pabxRunKeepsTheUsersLink() {
+    {
+        QSettings profile = Profile();
+        profile.setValue("Transfer/Connection", 0);
+        profile.setValue("Transfer/Phone", "TX10"); // a serial telephone
+    }
+    QVERIFY(Start({QStringLiteral("/SYSTEL")}));
+    QCOMPARE(m_app->App().m_bSystel, 1);
+    QCOMPARE(m_app->App().m_nConnection, 0);
+    m_app->ExitInstance();
+    QCOMPARE(Profile().value("Transfer/Connection").toInt(), 0);
+}
+
+void StartupTest::exitWritesTheProfile() {
+    Profile().setValue("Transfer/Phone", "TF20"); // never enabled: the edition's default
+    QVERIFY(Start());
+    m_app->MainFrame()->resize(700, 500);
+    m_app->ExitInstance();
+    m_app->ExitInstance(); // once only
+    QSettings profile = Profile();
+    QCOMPARE(profile.value("Transfer/Phone").toString(), QStringLiteral("TX22"));
+    QCOMPARE(profile.value("Screen/DX").toInt(), 700);
+    QCOMPARE(profile.value("Screen/DY").toInt(), 500);
+}
+
+void StartupTest::otherEditionFromTheCommandLine() {
+    QVERIFY(Start({QStringLiteral("--edition"), TF10_EDITIONS_DIR "/ORVEX_PB/Res_Pb.rcc"}));
+    QCOMPARE(m_app->App().m_bAppCfg, 0);
+    QCOMPARE(m_app->App().m_bAppDialName, 1);
+    QCOMPARE(m_app->App().ProfileKeyPath(), (std::vector<std::string>{"orvex", "TF10Pb"}));
+    QCOMPARE(m_app->Edition().VersionValues().productName, QStringLiteral("TF10 Phonebook"));
+}
+
+void StartupTest::aboutText_data() {
+    QTest::addColumn<QString>("productVersion");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("four numbers") << "4, 0, 0, 9"
+                                  << "V 4.00, Build 9,  Nov 11 2004 10:47:22";
+    QTest::newRow("two-digit build") << "3, 4, 1, 12"
+                                     << "V 3.41, Build 12,  Nov 11 2004 10:47:22";
+    QTest::newRow("no version values") << ""
+                                       << "V , Build ,  Nov 11 2004 10:47:22";
+}
+
+void StartupTest::aboutText() {
+    QFETCH(QString, productVersion);
+    QFETCH(QString, shown);
+    EditionResources::Version values;
+    values.productName = QStringLiteral("TF10");
+    values.productVersion = productVersion;
+    values.companyName = QStringLiteral("ORVEX");
+    values.legalCopyright = QStringLiteral("(C) ORVEX");
+    const QString date = QStringLiteral("Nov 11 2004");
+    QCOMPARE(AboutBox::AboutText(values, date, QStringLiteral("10:47:22")),
+             QStringLiteral("TF10\n\n") + shown + QStringLiteral("\n\nORVEX\n(C) ORVEX"));
+}
+
+void StartupTest::aboutBoxAsksForVersionDialog() {
+    EditionResources edition;
+    QVERIFY(edition.Load(TF10_EDITIONS_DIR "/ORVEX/Res_Pb.rcc"));
+    AboutBox about(edition);
+    int requests = 0;
+    connect(&about, &AboutBox::versionRequested, this, [&requests] { ++requests; });
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QTest::mouseDClick(&about, Qt::RightButton);
+    QCOMPARE(requests, 0);
+    QTest::mouseDClick(&about, Qt::LeftButton);
+    QCOMPARE(requests, 1);
+    QVERIFY(about.isVisible());
+}
+
+void StartupTest::programArguments() {
+    const ProgramArguments parsed = ProgramArguments::Parse(
+        {"TF10Cf", "--trace", "/SIMU", "--edition", "e.rcc", QString::fromUtf8("D\xC3\xA4t")});
+    QVERIFY(parsed.error.isEmpty());
+    QVERIFY(parsed.trace);
+    QCOMPARE(parsed.edition, QStringLiteral("e.rcc"));
+    QCOMPARE(parsed.Cp1252Arguments(), (std::vector<std::string>{"/SIMU", "D\xE4t"}));
+    QCOMPARE(parsed.Cp1252ProcessArguments().size(), std::size_t{6});
+    QVERIFY(!ProgramArguments::Parse({"TF10Cf", "--screenshots"}).error.isEmpty());
+    QVERIFY(!ProgramArguments::Parse({"TF10Cf", "--edition", ""}).error.isEmpty());
+}
+
+// The program itself: --trace starts a log in the working folder; the screenshots end the run.
+void StartupTest::realProgramTracesOnRequest() {
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", work.filePath("config"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(work.path());
+    program.start(TF10_PROGRAM, {"--trace", "--screenshots", work.filePath("shots")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const QStringList logs = QDir(work.path()).entryList({"S*.Lg"}, QDir::Files);
+    QCOMPARE(logs.size(), 1);
+    QVERIFY(ReadFile(work.filePath(logs.front())).contains("CTF10CfApp: InitInstance()"));
+    QVERIFY(QFile::exists(work.filePath("shots/about_GER.png")));
+}
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"
