@@ -4,10 +4,13 @@
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 // The document commands with scripted answers in place of the dialogs.
 class DocumentCommandsTest : public QObject {
@@ -112,6 +115,34 @@ private slots:
         script.savePath.clear();
         QVERIFY(!commands.FileSave());
         QCOMPARE(script.saveDialogs, 2);
+    }
+
+    // The standard save dialog (not the platform's) adds the extension and hands back the path.
+    void standardSaveDialogAddsTheExtension() {
+        GuiDocumentScope scope;
+        CTF10CfView view(scope.App());
+        QTemporaryDir dir;
+        DocumentPrompts prompts = DocumentPrompts::Standard(false);
+        QStringList errors;
+        prompts.showError = [&errors](QWidget*, const QString& message) { errors << message; };
+        DocumentCommands commands(scope.App(), view, nullptr, nullptr, prompts);
+        QVERIFY(commands.FileNew());
+        scope.Data().m_Cfg.m_Basic.m_strUnitName = "Office";
+        QString proposed;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+            proposed = dialog->selectedFiles().value(0);
+            dialog->setDirectory(dir.path());
+            dialog->selectFile("chosen");
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QVERIFY(commands.FileSaveAs());
+        QCOMPARE(QFileInfo(proposed).fileName(), QString("Office.Qvl"));
+        QVERIFY(QFileInfo::exists(dir.filePath("chosen.Qvl")));
+        QCOMPARE(commands.Title(), QString("chosen.Qvl"));
+        QVERIFY(errors.isEmpty());
     }
 
     void saveQuestionAnswers_data() {

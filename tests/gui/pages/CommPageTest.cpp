@@ -5,6 +5,7 @@
 #include "pages/CPpS_Comm.h"
 
 #include <QComboBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -205,6 +206,19 @@ private slots:
         QCOMPARE(pane.last().first().toString(), QString(" COM2"));
         ui.usb->click();
         QCOMPARE(pane.last().first().toString(), QString(" USB"));
+    }
+
+    // A picture of the page for a person to look at (comm-page.png in the test folder).
+    void pageDrawsItsControls() {
+        GuiDocumentScope scope;
+        scope.UseConfiguration();
+        CPpS_Comm page(scope.Data(), scope.App());
+        page.resize(520, 340);
+        page.show();
+        page.OnSetActive();
+        const QPixmap picture = page.grab();
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.save("comm-page.png"));
     }
 
     void kavlanNoticeOnlyOnce() {
