@@ -1,10 +1,12 @@
 #include "docview/DocumentCommands.h"
 
 #include "GuiDocumentScope.h"
+#include "MemoryProfileStore.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -143,6 +145,25 @@ private slots:
         QVERIFY(QFileInfo::exists(dir.filePath("chosen.Qvl")));
         QCOMPARE(commands.Title(), QString("chosen.Qvl"));
         QVERIFY(errors.isEmpty());
+    }
+
+    void recentFilesKeptInTheProfileAndMissingOnesDropped() {
+        GuiDocumentScope scope;
+        CTF10CfView view(scope.App());
+        Script script;
+        QTemporaryDir dir;
+        MemoryProfileStore profile;
+        DocumentCommands commands(scope.App(), view, &profile, nullptr, Scripted(script));
+        QVERIFY(commands.FileNew());
+        script.savePath = dir.filePath("kept.Qvl");
+        QVERIFY(commands.FileSaveAs());
+        QCOMPARE(profile.GetText("Recent File List", "File1", ""), script.savePath.toStdString());
+
+        QVERIFY(QFile::remove(script.savePath));
+        QVERIFY(!commands.OpenPath(script.savePath));
+        QCOMPARE(script.errors.size(), 1);
+        QVERIFY(commands.RecentFiles().isEmpty());
+        QCOMPARE(commands.Title(), QString("kept.Qvl"));
     }
 
     void saveQuestionAnswers_data() {
