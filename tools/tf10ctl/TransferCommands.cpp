@@ -214,14 +214,6 @@ void EnterPabxMode(CTF10CfApp& app, CData_All& doc) {
         doc.MoveFileSystel();
 }
 
-// The data sets of one run and the document hooks of the application object.
-struct DataSets {
-    std::unique_ptr<CData_All> doc = std::make_unique<CData_All>();
-    std::unique_ptr<CData_All> trans = std::make_unique<CData_All>();
-    std::unique_ptr<CData_All> ref = std::make_unique<CData_All>();
-    TransferDataSets View() const { return {doc.get(), trans.get(), ref.get()}; }
-};
-
 void ConnectDocument(CTF10CfApp& app, CData_All& doc) {
     CTF10CfApp::DocumentHooks hooks;
     hooks.storePhoneType = [&doc](int type) { doc.m_Version.m_nPhoneType = type; };
@@ -284,7 +276,7 @@ private:
     const CommandSpec& m_spec;
     const CommandArguments& m_args;
     ToolSession m_tool;
-    DataSets m_data;
+    TransferDataSets m_data;
     bool m_bRefRead = false;
 };
 
@@ -357,6 +349,8 @@ int TransferCommandRun::Run() {
     if (!LoadEdition(error))
         return Fail(kExitFailure, error);
     CTF10CfApp& app = m_tool.App();
+    app.CreateDataSets();
+    m_data = TransferSession::DataSetsOf(app);
     ConnectDocument(app, *m_data.doc);
     QtProfileStore profile(app.ProfileKeyPath());
     app.ProfileSettingsGet(profile);
@@ -377,8 +371,7 @@ int TransferCommandRun::Run() {
     TransferSession::PrepareTransferSet(kind, *m_data.doc, *m_data.trans);
 
     TransferRunner runner(m_spec.name);
-    TransferSession session(app, m_data.View(), kind, TransferSession::ChooseLink(app),
-                            runner.Sink());
+    TransferSession session(app, m_data, kind, TransferSession::ChooseLink(app), runner.Sink());
     const TransferResult result = runner.Run(session);
     if (result != TransferResult::Done)
         return ReportFailure(result, session, runner.LastStateNumber(), app, LinkName(app, m_args));

@@ -351,6 +351,10 @@ void TransferSession::PrepareTransferSet(int kind, const CData_All& doc, CData_A
         trans.ResetDialNames();
 }
 
+TransferDataSets TransferSession::DataSetsOf(CTF10CfApp& app) {
+    return {app.m_pDataDoc.get(), app.m_pDataTrans.get(), app.m_pDataRef.get()};
+}
+
 std::optional<LinkKind> TransferSession::ChooseLink(const CTF10CfApp& app) {
     return LinkKindFromConnection(app.m_nConnection);
 }

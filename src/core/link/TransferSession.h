@@ -136,6 +136,8 @@ public:
     static bool NeedsSaveCheck(int kind, bool saveCheck);
     // Copies the document into the transfer set and empties what the kind reads anew.
     static void PrepareTransferSet(int kind, const CData_All& doc, CData_All& trans);
+    // The application's own data sets (CreateDataSets must have run).
+    static TransferDataSets DataSetsOf(CTF10CfApp& app);
     // The link the settings choose (Connection); empty for a value outside 0 to 2.
     static std::optional<LinkKind> ChooseLink(const CTF10CfApp& app);
     // The link library's port code for a kind over a link; 0 when there is none.
