@@ -201,9 +201,9 @@ void ConfigurationReadWithoutPolling(benchmark::State& state) {
         CLayerPP_Data machine(&trans, nullptr, 0, {2000, 5000, 5});
         link.LinkUp(&machine);
         QEventLoop loop;
-        const auto connection =
-            QObject::connect(&pump, &NotificationPump::notified, [&](unsigned int, unsigned int c) {
-                link.OnRx(static_cast<int>(c & 0xFF));
+        const auto connection = QObject::connect(
+            &pump, &NotificationPump::notified, [&](unsigned int, unsigned int code) {
+                link.OnRx(static_cast<int>(code & 0xFF));
                 const int result = machine.GetState();
                 if (result != CLayerPP_Data::RESULT_BUSY && result != CLayerPP_Data::RESULT_IDLE)
                     loop.quit();

@@ -598,8 +598,8 @@ TEST_F(TransferCommands, ReadAndWriteOverASerialCable) {
     const ToolResult read = Transfer({"read-config", "-o", Path("read.Qvl")});
     ASSERT_EQ(read.exitCode, 0) << read.err;
     AwaitLinks(1);
-    EXPECT_EQ(Differences(Configuration(Parse(ReadFile(Path("read.Qvl")))), Configuration(Saved())),
-              "");
+    const Sections got = Configuration(Parse(ReadFile(Path("read.Qvl"))));
+    EXPECT_EQ(Differences(got, Configuration(Saved())), "");
     EXPECT_EQ(Transfer({"write-phonebook", Path("read.Qvl")}).exitCode, 0);
 }
 
@@ -617,8 +617,8 @@ TEST_F(TransferCommands, LossAndLineCorruptionAreOvercomeByTheRepeats) {
     ASSERT_EQ(read.exitCode, 0) << read.err;
     AwaitLinks(1);
     EXPECT_GT(cable.damaged, 0);
-    EXPECT_EQ(Differences(Configuration(Parse(ReadFile(Path("read.Qvl")))), Configuration(Saved())),
-              "");
+    const Sections got = Configuration(Parse(ReadFile(Path("read.Qvl"))));
+    EXPECT_EQ(Differences(got, Configuration(Saved())), "");
 }
 
 } // namespace

@@ -46,7 +46,7 @@ constexpr const char* kPinUsage =
 enum class Input { None, Document, OptionalInto };
 enum class Output { None, Option, IntoOrOption };
 
-struct CommandSpec {
+struct CommandInfo {
     const char* name;
     TransferCommand command;
     const char* synopsis;
@@ -57,7 +57,7 @@ struct CommandSpec {
     bool phone;
 };
 
-constexpr CommandSpec kReadConfig{
+constexpr CommandInfo kReadConfig{
     "read-config",
     TransferCommand::ReadConfig,
     "Usage: tf10ctl read-config -o DOC [options]\n"
@@ -69,7 +69,7 @@ constexpr CommandSpec kReadConfig{
     true,
     false,
     false};
-constexpr CommandSpec kWriteConfig{
+constexpr CommandInfo kWriteConfig{
     "write-config",
     TransferCommand::WriteConfig,
     "Usage: tf10ctl write-config DOC [--pin PIN] [options]\n"
@@ -79,7 +79,7 @@ constexpr CommandSpec kWriteConfig{
     true,
     true,
     false};
-constexpr CommandSpec kReadPhonebook{
+constexpr CommandInfo kReadPhonebook{
     "read-phonebook",
     TransferCommand::ReadPhonebook,
     "Usage: tf10ctl read-phonebook (-o DOC | --into DOC) [options]\n"
@@ -92,7 +92,7 @@ constexpr CommandSpec kReadPhonebook{
     false,
     false,
     false};
-constexpr CommandSpec kWritePhonebook{
+constexpr CommandInfo kWritePhonebook{
     "write-phonebook",
     TransferCommand::WritePhonebook,
     "Usage: tf10ctl write-phonebook DOC [options]\n"
@@ -102,7 +102,7 @@ constexpr CommandSpec kWritePhonebook{
     false,
     false,
     false};
-constexpr CommandSpec kPinReset{
+constexpr CommandInfo kPinReset{
     "pin-reset",
     TransferCommand::PinReset,
     "Usage: tf10ctl pin-reset [--pin PIN] [--phone TYPE] [options]\n"
@@ -113,7 +113,7 @@ constexpr CommandSpec kPinReset{
     false,
     true,
     true};
-constexpr CommandSpec kChargeReset{"charge-reset",
+constexpr CommandInfo kChargeReset{"charge-reset",
                                    TransferCommand::ChargeReset,
                                    "Usage: tf10ctl charge-reset [--pin PIN] [options]\n"
                                    "Resets the telephone's call-charge counters.\n",
@@ -137,33 +137,33 @@ bool ParseNumber(const std::string& text, int low, int high, int& value) {
     return true;
 }
 
-std::set<std::string> OptionsOf(const CommandSpec& spec) {
+std::set<std::string> OptionsOf(const CommandInfo& info) {
     std::set<std::string> options = {"--device",     "--connection", "--com-port", "--timer-open",
                                      "--timer-data", "--repeat",     "--edition"};
-    if (spec.output != Output::None)
+    if (info.output != Output::None)
         options.insert("-o");
-    if (spec.input == Input::OptionalInto)
+    if (info.input == Input::OptionalInto)
         options.insert("--into");
-    if (spec.reference)
+    if (info.reference)
         options.insert("--reference");
-    if (spec.pin)
+    if (info.pin)
         options.insert("--pin");
-    if (spec.phone)
+    if (info.phone)
         options.insert("--phone");
     return options;
 }
 
 // The checks that need no edition and no profile. Empty when the command line is usable.
-std::string CheckCommandLine(const CommandSpec& spec, const CommandArguments& args) {
-    const std::size_t documents = spec.input == Input::Document ? 1 : 0;
+std::string CheckCommandLine(const CommandInfo& info, const CommandArguments& args) {
+    const std::size_t documents = info.input == Input::Document ? 1 : 0;
     if (args.Positionals().size() > documents)
         return "unexpected argument '" + args.Positionals()[documents] + "'";
     if (args.Positionals().size() < documents)
-        return std::string(spec.name) + " needs a document";
-    if (spec.output == Output::Option && !args.Has("-o"))
-        return std::string(spec.name) + " needs -o DOC";
-    if (spec.output == Output::IntoOrOption && !args.Has("-o") && !args.Has("--into"))
-        return std::string(spec.name) + " needs -o DOC or --into DOC";
+        return std::string(info.name) + " needs a document";
+    if (info.output == Output::Option && !args.Has("-o"))
+        return std::string(info.name) + " needs -o DOC";
+    if (info.output == Output::IntoOrOption && !args.Has("-o") && !args.Has("--into"))
+        return std::string(info.name) + " needs -o DOC or --into DOC";
     if (args.Has("--device") && (args.Has("--connection") || args.Has("--com-port")))
         return "--device cannot be combined with --connection or --com-port";
     if (args.Has("--pin") && !TransferSession::IsPinText(args.Value("--pin")))
@@ -262,8 +262,8 @@ int ReportFailure(TransferResult result, const TransferSession& session, int las
 
 class TransferCommandRun {
 public:
-    TransferCommandRun(const CommandSpec& spec, const CommandArguments& args)
-        : m_spec(spec), m_args(args) {}
+    TransferCommandRun(const CommandInfo& info, const CommandArguments& args)
+        : m_info(info), m_args(args) {}
 
     int Run();
 
@@ -273,7 +273,7 @@ private:
     bool WriteOutputs(std::string& error);
     std::string InputDocument() const;
 
-    const CommandSpec& m_spec;
+    const CommandInfo& m_info;
     const CommandArguments& m_args;
     ToolSession m_tool;
     TransferDataSets m_data;
@@ -281,9 +281,9 @@ private:
 };
 
 std::string TransferCommandRun::InputDocument() const {
-    if (m_spec.input == Input::Document)
+    if (m_info.input == Input::Document)
         return m_args.Positionals().front();
-    if (m_spec.input == Input::OptionalInto)
+    if (m_info.input == Input::OptionalInto)
         return m_args.Value("--into");
     return {};
 }
@@ -333,13 +333,13 @@ bool TransferCommandRun::ReadInputs(std::string& error) {
 }
 
 bool TransferCommandRun::WriteOutputs(std::string& error) {
-    const int kind = TransferSession::KindOf(m_spec.command, m_tool.App().IsPabxLink());
+    const int kind = TransferSession::KindOf(m_info.command, m_tool.App().IsPabxLink());
     const std::string reference = m_args.Value("--reference");
     if (!reference.empty() && TransferKindSetsReference(kind) &&
         !DocumentFiles::Write(reference, *m_data.ref, error))
         return false;
     std::string output = m_args.Value("-o");
-    if (output.empty() && m_spec.output == Output::IntoOrOption)
+    if (output.empty() && m_info.output == Output::IntoOrOption)
         output = m_args.Value("--into");
     return output.empty() || DocumentFiles::Write(output, *m_data.doc, error);
 }
@@ -359,10 +359,10 @@ int TransferCommandRun::Run() {
     // After the documents: their telephone type also chooses its usual link.
     error = ApplyLinkOptions(m_args, app);
     if (!error.empty())
-        return Fail(kExitUsage, error + " (see tf10ctl " + m_spec.name + " --help)");
+        return Fail(kExitUsage, error + " (see tf10ctl " + m_info.name + " --help)");
     if (TransferSession::ChooseLink(app) == LinkKind::Pabx)
         EnterPabxMode(app, *m_data.doc);
-    const int kind = TransferSession::KindOf(m_spec.command, app.IsPabxLink());
+    const int kind = TransferSession::KindOf(m_info.command, app.IsPabxLink());
     if (kind == 9 && !Props().m_bPinReset)
         return Fail(kExitTransferFailed, "the " + PhoneTypeName(app.PhoneType()) +
                                              " offers no PIN reset; nothing was sent");
@@ -370,30 +370,32 @@ int TransferCommandRun::Run() {
         TransferSession::SetPin(*m_data.doc, m_args.Value("--pin"));
     TransferSession::PrepareTransferSet(kind, *m_data.doc, *m_data.trans);
 
-    TransferRunner runner(m_spec.name);
+    TransferRunner runner(m_info.name);
     TransferSession session(app, m_data, kind, TransferSession::ChooseLink(app), runner.Sink());
     const TransferResult result = runner.Run(session);
-    if (result != TransferResult::Done)
-        return ReportFailure(result, session, runner.LastStateNumber(), app, LinkName(app, m_args));
+    if (result != TransferResult::Done) {
+        const std::string link = LinkName(app, m_args);
+        return ReportFailure(result, session, runner.LastStateNumber(), app, link);
+    }
     if (!WriteOutputs(error))
         return Fail(kExitFailure, error);
     return kExitOk;
 }
 
-int RunTransferCommand(const CommandSpec& spec, const std::vector<std::string>& arguments) {
+int RunTransferCommand(const CommandInfo& info, const std::vector<std::string>& arguments) {
     CommandArguments args;
     std::string error;
-    if (!args.Parse(arguments, OptionsOf(spec), error))
-        return Fail(kExitUsage, error + " (see tf10ctl " + spec.name + " --help)");
+    if (!args.Parse(arguments, OptionsOf(info), error))
+        return Fail(kExitUsage, error + " (see tf10ctl " + info.name + " --help)");
     if (args.Help()) {
-        std::cout << spec.synopsis << (spec.reference ? kReferenceUsage : "")
-                  << (spec.pin ? kPinUsage : "") << kLinkUsage;
+        std::cout << info.synopsis << (info.reference ? kReferenceUsage : "")
+                  << (info.pin ? kPinUsage : "") << kLinkUsage;
         return kExitOk;
     }
-    error = CheckCommandLine(spec, args);
+    error = CheckCommandLine(info, args);
     if (!error.empty())
-        return Fail(kExitUsage, error + " (see tf10ctl " + spec.name + " --help)");
-    TransferCommandRun run(spec, args);
+        return Fail(kExitUsage, error + " (see tf10ctl " + info.name + " --help)");
+    TransferCommandRun run(info, args);
     return run.Run();
 }
 

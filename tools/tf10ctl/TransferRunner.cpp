@@ -57,7 +57,7 @@ private:
 
 TransferRunner::TransferRunner(std::string what)
     : m_pump(std::make_unique<NotificationPump>()),
-      m_timers(std::make_unique<QtTimerHost>(&TransferSession::TimerProc)), m_what(std::move(what)),
+      m_timers(std::make_unique<QtTimerHost>(TransferSession::TimerProc)), m_what(std::move(what)),
       m_bTerminal(::isatty(STDERR_FILENO) == 1) {
     SetTimerHost(m_timers.get());
 }

@@ -321,8 +321,9 @@ int TransferSession::KindOf(TransferCommand command, bool pabxLink) {
 }
 
 int TransferSession::SimulationKindOf(TransferCommand command) {
-    return command == TransferCommand::ReadConfig || command == TransferCommand::ReadPhonebook ? 14
-                                                                                               : 13;
+    const bool reading =
+        command == TransferCommand::ReadConfig || command == TransferCommand::ReadPhonebook;
+    return reading ? 14 : 13;
 }
 
 bool TransferSession::NeedsPin(int kind, int phoneType) {

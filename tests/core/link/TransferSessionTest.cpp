@@ -73,8 +73,8 @@ protected:
 
     void Make(int kind, std::optional<LinkKind> link = LinkKind::Com) {
         TransferSession::PrepareTransferSet(kind, doc, trans);
-        session = std::make_unique<TransferSession>(app, TransferDataSets{&doc, &trans, &ref}, kind,
-                                                    link, &sink);
+        const TransferDataSets data{&doc, &trans, &ref};
+        session = std::make_unique<TransferSession>(app, data, kind, link, &sink);
         session->SetLibraryPath(STANDIN_FULL);
     }
 
