@@ -270,6 +270,17 @@ public:
                                        : output.substr(at, output.find('\n', at) - at);
     }
     bool Started() const { return m_pid > 0; }
+    // Sends the signal and returns the exit code; -1 when the process did not exit normally.
+    int Stop(int signal) {
+        kill(m_pid, signal);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        char buffer[1024];
+        for (ssize_t got; (got = read(m_output, buffer, sizeof buffer)) > 0;)
+            output.append(buffer, static_cast<std::size_t>(got));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
 
     std::string output;
 
@@ -619,6 +630,32 @@ TEST_F(TransferCommands, LossAndLineCorruptionAreOvercomeByTheRepeats) {
     EXPECT_GT(cable.damaged, 0);
     const Sections got = Configuration(Parse(ReadFile(Path("read.Qvl"))));
     EXPECT_EQ(Differences(got, Configuration(Saved())), "");
+}
+
+TEST_F(TransferCommands, PinAndChargeCounterResets) {
+    StartEmulator(MakePhone({"TX20", "TX10", false}, "phone.Qvl"));
+    const ToolResult pin = Transfer({"pin-reset", "--phone", "TX20"});
+    EXPECT_EQ(pin.exitCode, 0) << pin.err;
+    AwaitLinks(1);
+    EXPECT_NE(m_emulator->LastReport().find("PIN reset"), std::string::npos);
+    const ToolResult charge = Transfer({"charge-reset"});
+    EXPECT_EQ(charge.exitCode, 0) << charge.err;
+    AwaitLinks(2);
+    EXPECT_NE(m_emulator->LastReport().find("charge counters reset"), std::string::npos);
+    // A telephone without the command: said so, and nothing sent.
+    const ToolResult none = Tool({"pin-reset", "--phone", "TX14", "--device", m_device});
+    EXPECT_EQ(none.exitCode, 4);
+    EXPECT_NE(none.err.find("offers no PIN reset"), std::string::npos) << none.err;
+}
+
+TEST_F(TransferCommands, InterruptCancelsAndKeepsTheOldDocument) {
+    StartEmulator(MakePhone({"TX10", "TX10", false}, "phone.Qvl"), {"--delay", "200"});
+    WriteFile(Path("old.Qvl"), "old");
+    Child tool({"read-config", "-o", Path("old.Qvl"), "--device", m_device});
+    ASSERT_TRUE(tool.WaitFor("State_Rx_Version")) << tool.output;
+    EXPECT_EQ(tool.Stop(SIGINT), 130);
+    EXPECT_NE(tool.output.find("cancelled"), std::string::npos) << tool.output;
+    EXPECT_EQ(ReadFile(Path("old.Qvl")), "old");
 }
 
 } // namespace
