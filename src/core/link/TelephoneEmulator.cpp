@@ -142,7 +142,7 @@ void TelephoneEmulator::SetFaults(const Faults& faults) {
     m_faults = faults;
     m_random.seed(faults.seed);
     m_bDropDone = false;
-    m_nAnsweredTotal = 0;
+    m_nBlocksSinceFaults = 0;
 }
 
 TelephoneEmulator::Fault TelephoneEmulator::DrawFault() {
@@ -478,8 +478,8 @@ void TelephoneEmulator::HandleBlock() {
         }
         SendOrQueue(std::move(answer));
     }
-    ++m_nAnsweredTotal;
-    if (m_faults.dropAfter > 0 && !m_bDropDone && m_nAnsweredTotal >= m_faults.dropAfter) {
+    ++m_nBlocksSinceFaults;
+    if (m_faults.dropAfter > 0 && !m_bDropDone && m_nBlocksSinceFaults >= m_faults.dropAfter) {
         m_bDropDone = true;
         trace("OnRx() fault: link dropped");
         // Delayed answers still queued go with the link.
