@@ -38,7 +38,7 @@ constexpr const char* kUsage =
     "  --corrupt P         damage the block id of an answer with probability P\n"
     "  --nak P             refuse a block (except the PIN block) with probability P\n"
     "  --delay MS          send every answer MS milliseconds late\n"
-    "  --drop-after N      drop the link once, after answering N blocks\n"
+    "  --drop-after N      drop the link once, right after the Nth received block\n"
     "  --seed S            seed of the fault choices (default 1): same seed, same faults\n"
     "Exit codes: 0 stopped by a signal, 1 failed, 2 wrong command line.\n";
 

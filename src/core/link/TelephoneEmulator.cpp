@@ -142,7 +142,7 @@ void TelephoneEmulator::SetFaults(const Faults& faults) {
     m_faults = faults;
     m_random.seed(faults.seed);
     m_bDropDone = false;
-    m_nAnsweredTotal = 0;
+    m_nBlocksSinceFaults = 0;
 }
 
 TelephoneEmulator::Fault TelephoneEmulator::DrawFault() {
@@ -218,7 +218,7 @@ TelephoneEmulator::Target TelephoneEmulator::FindBasicPart(std::uint8_t id) {
             return target;
         }
     }
-    // Part 8's id follows the edition of the configurator; its layout does not.
+    // The keypad part's id follows the configurator's edition; its layout does not.
     if (id == kIdPartEight || id == kIdPartEightOrvex) {
         target.arg = kPartEight;
         target.ownId = static_cast<std::uint8_t>(CData_Basic::BlockIdOf(kPartEight));
@@ -295,7 +295,7 @@ std::vector<std::uint8_t> TelephoneEmulator::AnswerRequest(const Target& target,
     const int length = target.record->MoveBlock(DataDir::ToBlock, block.data(), target.arg);
     if (length <= 0)
         return Refuse("no data block for " + hexByte(requestedId));
-    // Basic part 8 answers under the id it was asked for (the id follows the edition).
+    // The keypad part answers under the id it was asked for (the id follows the edition).
     if (target.record == &m_data.m_Cfg.m_Basic)
         block[0] = requestedId;
     ++m_report.requestsAnswered;
@@ -478,8 +478,8 @@ void TelephoneEmulator::HandleBlock() {
         }
         SendOrQueue(std::move(answer));
     }
-    ++m_nAnsweredTotal;
-    if (m_faults.dropAfter > 0 && !m_bDropDone && m_nAnsweredTotal >= m_faults.dropAfter) {
+    ++m_nBlocksSinceFaults;
+    if (m_faults.dropAfter > 0 && !m_bDropDone && m_nBlocksSinceFaults >= m_faults.dropAfter) {
         m_bDropDone = true;
         trace("OnRx() fault: link dropped");
         // Delayed answers still queued go with the link.

@@ -35,9 +35,9 @@ public:
     struct Faults {
         double loss = 0;    // a received block goes unanswered (a lost frame)
         double corrupt = 0; // the answer's block id is damaged (an unreadable block)
-        double nak = 0;     // the block is refused with a negative acknowledgement
-        int delayMs = 0;    // every answer waits this long
-        int dropAfter = 0;  // once, after answering this many blocks, the link is dropped
+        double nak = 0;     // the block (never the PIN block) is refused, not taken
+        int delayMs = 0;    // every answer waits this long (later answers queue behind it)
+        int dropAfter = 0;  // once, after this many received blocks, the link is dropped
         std::uint32_t seed = 1;
     };
 
@@ -130,7 +130,7 @@ private:
     Faults m_faults;
     std::mt19937 m_random;
     bool m_bDropDone = false;
-    int m_nAnsweredTotal = 0;
+    int m_nBlocksSinceFaults = 0;
     bool m_bAuthorised = false;
     Report m_report;
     std::function<void(const Report&)> m_onReport;

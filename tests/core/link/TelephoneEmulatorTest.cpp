@@ -96,7 +96,7 @@ TEST_F(Telephone, AnswersTheBlocksItsRecordsDoNotBuild) {
     text.m_bInfoText[4] = 1;
     EXPECT_EQ(Answer({0xA3, 0x00}),
               Bytes({0xA3, 0x01, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
-    // Part 8 asked for under the other edition's id comes back under that id.
+    // The keypad part asked for under the other edition's id comes back under that id.
     Props().m_bBasicBlock9 = 1;
     const int ownId = CData_Basic::BlockIdOf(8);
     const std::uint8_t otherId = ownId == 0x35 ? 0x37 : 0x35;
