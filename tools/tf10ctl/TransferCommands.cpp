@@ -366,7 +366,9 @@ int TransferCommandRun::Run() {
     if (kind == 9 && !Props().m_bPinReset)
         return Fail(kExitTransferFailed, "the " + PhoneTypeName(app.PhoneType()) +
                                              " offers no PIN reset; nothing was sent");
-    if (TransferSession::NeedsPin(kind, m_data.doc->m_Version.m_nPhoneType) && m_args.Has("--pin"))
+    // Without --pin the data set's PIN goes: the factory PIN, as documents hold no PIN. A PIN
+    // given is used also where the program would not ask for one (TX08, TX08U).
+    if (m_args.Has("--pin"))
         TransferSession::SetPin(*m_data.doc, m_args.Value("--pin"));
     TransferSession::PrepareTransferSet(kind, *m_data.doc, *m_data.trans);
 
