@@ -4,8 +4,10 @@
 #include "PhoneTypeProperties.h"
 #include "ProfileSettings.h"
 #include "ProfileStore.h"
+#include "data/CData_All.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,8 @@
 // it in this order: DerivatLoad, (PABX settings file), ProfileKeyPath, ProfileSettingsGet,
 // SelectStoredPhoneType, ReadCommandLine.
 //
-// The four data sets (m_pDataDoc, m_pDataSystel, m_pDataTrans, m_pDataRef) join this object
-// with the data set classes; until then DocumentHooks connects the one place that touches the
-// document's data set.
+// It owns the four data sets (m_pDataDoc, m_pDataSystel, m_pDataTrans, m_pDataRef) once
+// CreateDataSets has run; DocumentHooks connects the property set-up to the document's one.
 class CTF10CfApp : public ProfileSettings, public StartupModes {
 public:
     // What the property set-up reads from and writes to the document's data set.
@@ -88,6 +89,20 @@ public:
     // PABX settings file ("pabx.ini").
     std::string m_strRegistry;     // replaces the default profile key when not empty
     int m_nAuthenticationMode = 0; // AuthenticationMode
+
+    // The four data sets: the document's, its saved copy, the transfer's and the reference (what
+    // was last read from or written to a telephone). Created by CreateDataSets at start-up.
+    std::unique_ptr<CData_All> m_pDataDoc;
+    std::unique_ptr<CData_All> m_pDataSystel;
+    std::unique_ptr<CData_All> m_pDataTrans;
+    std::unique_ptr<CData_All> m_pDataRef;
+    void CreateDataSets() {
+        m_pDataDoc = std::make_unique<CData_All>();
+        m_pDataSystel = std::make_unique<CData_All>();
+        m_pDataTrans = std::make_unique<CData_All>();
+        m_pDataRef = std::make_unique<CData_All>();
+        m_bRefValid = 0;
+    }
 
     // m_nConnection before a PABX-mode run switched it to the PABX link.
     int m_nConnectionSaved = 0;

@@ -1,5 +1,9 @@
 #pragma once
 
+// ID_INDICATOR_PORT (the status bar link pane, whose string is the pane text in PABX and QPX
+// mode) is one of the shared ids.
+#include "common_files/ResourceIds.h"
+
 // Numeric ids of the edition strings (string table of the edition resources). The symbolic
 // names are those of the edition string files (resources/editions/<NAME>/strings.txt).
 constexpr unsigned IDS_DER_VERSION = 130;
@@ -28,5 +32,3 @@ constexpr unsigned IDS_DER_PHONETYPE_TX22 = 186;
 constexpr unsigned IDS_DER_PHONETYPE_TX08U = 187;
 constexpr unsigned IDS_DER_PHONETYPE_TX22U = 188;
 
-// Status bar link pane; its string is the pane's text in PABX and QPX mode.
-constexpr unsigned ID_INDICATOR_PORT = 501;

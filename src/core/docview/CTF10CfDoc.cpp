@@ -1,0 +1,130 @@
+#include "docview/CTF10CfDoc.h"
+
+#include "app/CTF10CfApp.h"
+#include "common_files/ResourceIds.h"
+#include "common_files/StringSource.h"
+#include "common_files/Trace.h"
+#include "data/CData_All.h"
+#include "docview/DocumentNames.h"
+#include "types/CData_Types.h"
+
+#include <fstream>
+
+namespace {
+constexpr char kClass[] = "Doc";
+}
+
+CTF10CfDoc::CTF10CfDoc(CTF10CfApp& app) : m_app(app) {}
+
+bool CTF10CfDoc::HasDataSets() const {
+    if (m_app.m_pDataDoc && m_app.m_pDataSystel)
+        return true;
+    Trace::Line(kClass, "no data sets");
+    return false;
+}
+
+int CTF10CfDoc::StoreActivePage() {
+    return m_view.moveDataViewToDoc ? m_view.moveDataViewToDoc() : 1;
+}
+
+void CTF10CfDoc::ShowDataInView() {
+    if (m_view.moveDataDocToView)
+        m_view.moveDataDocToView();
+}
+
+int CTF10CfDoc::OnNewDocument() {
+    Trace::Line(kClass, "OnNewDocument()");
+    if (!HasDataSets())
+        return 0;
+    CData_All& data = *m_app.m_pDataDoc;
+    data = CData_All();
+    data.SetKeyDefaults();
+    data.SetKeyDefaultsV4();
+    *m_app.m_pDataSystel = data;
+    m_app.DerivatToProperties(data.m_Version.m_nPhoneType);
+    data.GetKeyCount();
+    m_app.m_bRefValid = 0;
+    m_bNamed = 0;
+    m_strPathName.clear();
+    m_strTitle = DocumentNames::DefaultTitle(LoadUiString(IDR_MAINFRAME));
+    return 1;
+}
+
+int CTF10CfDoc::OnOpenDocument(const std::string& path) {
+    Trace::Line(kClass, "OnOpenDocument(" + path + ")");
+    if (!HasDataSets())
+        return 0;
+    if (!std::ifstream(path, std::ios::binary).is_open()) {
+        Trace::Line(kClass, "OnOpenDocument() cannot read " + path);
+        return 0;
+    }
+    m_app.m_bRefValid = 0;
+    CData_All& data = *m_app.m_pDataDoc;
+    CData::SetFile(path);
+    data.MoveFile(0, 0);
+    // The properties follow the document's telephone and firmware, so that the pages offer
+    // what this telephone has.
+    int firmware = 0;
+    CData_Types::StrToVersionNumber(firmware, data.m_Version.m_strVersion.c_str());
+    m_app.DerivatToProperties(data.m_Version.m_nPhoneType, firmware);
+    data.Validate();
+    *m_app.m_pDataSystel = data;
+    ShowDataInView();
+    return 1;
+}
+
+int CTF10CfDoc::OnSaveDocument(const std::string& path) {
+    Trace::Line(kClass, "OnSaveDocument(" + path + ")");
+    if (!HasDataSets())
+        return 0;
+    m_bSaveStoppedByPage = !StoreActivePage();
+    if (m_bSaveStoppedByPage) {
+        Trace::Line(kClass, "OnSaveDocument() invalid page input, not saved");
+        return 0;
+    }
+    CData_All& data = *m_app.m_pDataDoc;
+    CData::SetFile(path);
+    const int stored = data.MoveFile(1, 0);
+    if (!stored || !data.LastCloseResult()) {
+        Trace::Line(kClass, "OnSaveDocument() fails: " + path);
+        return 0;
+    }
+    *m_app.m_pDataSystel = data;
+    return 1;
+}
+
+int CTF10CfDoc::IsModified() {
+    Trace::Line(kClass, "SaveModified()");
+    if (!HasDataSets())
+        return 0;
+    if (!StoreActivePage())
+        return -1;
+    return *m_app.m_pDataDoc != *m_app.m_pDataSystel ? 1 : 0;
+}
+
+std::string CTF10CfDoc::ProposedSaveName() {
+    std::string name = m_strTitle;
+    if (m_app.m_bAppCfg && HasDataSets()) {
+        StoreActivePage();
+        const std::string& unitName = m_app.m_pDataDoc->m_Cfg.m_Basic.m_strUnitName;
+        if (!unitName.empty())
+            name = unitName;
+    }
+    return DocumentNames::ProposeFileName(name, m_strTitle);
+}
+
+std::string CTF10CfDoc::DefaultSaveExtension() const {
+    const int phoneType = m_app.m_pDataDoc ? m_app.m_pDataDoc->m_Version.m_nPhoneType : 0;
+    return DocumentNames::DefaultExtension(m_app.m_strOem, m_app.m_bAppCfg != 0, phoneType,
+                                           LoadUiString(IDS_STR_DOC_EXT));
+}
+
+void CTF10CfDoc::SetOpenedPath(const std::string& path) {
+    m_strPathName = path;
+    m_strTitle = DocumentNames::FileNameOf(path);
+}
+
+void CTF10CfDoc::SetSavedPath(const std::string& path) {
+    SetOpenedPath(path);
+    m_bNamed = 1;
+}

@@ -1,0 +1,92 @@
+#include "pages/CPropertyPageBase.h"
+
+#include "common_files/ResourceIds.h"
+#include "common_files/StringSource.h"
+#include "common_files/UiTextApply.h"
+#include "platform/Cp1252.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace {
+
+void StandardMessage(QWidget* page, QMessageBox::Icon icon, const QString& text) {
+    if (icon != QMessageBox::Information)
+        QApplication::beep();
+    QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok, page);
+    box.exec();
+}
+
+CPropertyPageBase::MessageHandler& Handler() {
+    static CPropertyPageBase::MessageHandler handler = StandardMessage;
+    return handler;
+}
+
+} // namespace
+
+CPropertyPageBase::CPropertyPageBase(unsigned templateId, CData_All& data, CTF10CfApp& app,
+                                     QWidget* parent)
+    : QWidget(parent), m_nTemplateId(templateId), m_data(data), m_app(app) {
+    setProperty(UiTextApply::kDialogIdProperty, templateId);
+    setObjectName(QStringLiteral("page%1").arg(templateId));
+}
+
+QString CPropertyPageBase::Caption() const {
+    if (m_nCaptionStringId != 0) {
+        const std::string text = LoadUiString(m_nCaptionStringId);
+        if (!text.empty())
+            return Cp1252::ToQString(text);
+    }
+    const std::string caption = UiTexts().DialogCaption(m_nTemplateId);
+    return caption.empty() ? BuiltInCaption(m_nTemplateId) : Cp1252::ToQString(caption);
+}
+
+bool CPropertyPageBase::OnSetActive() {
+    LoadFromData();
+    ApplyTexts();
+    return true;
+}
+
+bool CPropertyPageBase::OnKillActive() {
+    QString error;
+    if (StoreToData(error))
+        return true;
+    ShowMessage(QMessageBox::Warning, error);
+    return false;
+}
+
+void CPropertyPageBase::ApplyTexts() {
+    const QString title = windowTitle();
+    UiTextApply::ApplyToDialog(this, m_nTemplateId);
+    // A page's caption lives on its tab, not in its window title.
+    setWindowTitle(title);
+}
+
+void CPropertyPageBase::ShowMessage(QMessageBox::Icon icon, const QString& text) {
+    Handler()(this, icon, text);
+}
+
+void CPropertyPageBase::SetMessageHandler(MessageHandler handler) {
+    Handler() = handler ? std::move(handler) : StandardMessage;
+}
+
+QString CPropertyPageBase::BuiltInCaption(unsigned templateId) {
+    struct Caption {
+        unsigned templateId;
+        const char* text;
+    };
+    static constexpr Caption kCaptions[] = {
+        {IDD_DLGE_BASIC, "Telephone"},        {IDD_DLGE_BASICSIGNAL, "Signalling"},
+        {IDD_DLGE_BASICDIAL, "Dialling"},     {IDD_DLGS_MSNPARA, "MSN"},
+        {IDD_DLGS_DIALVIP, "VIP list"},       {IDD_DLGS_KEY, "Function keys"},
+        {IDD_DLGS_DIALFILTER, "Dial filter"}, {IDD_DLGS_PAYCOUNTER, "Charges"},
+        {IDD_DLGS_ALARMCALL, "Alarm calls"},  {IDD_DLGS_ANSWERMACHINE, "Answering machine"},
+        {IDD_DLGS_MESSAGING, "Messages"},     {IDD_DLGS_MODULE, "Key module"},
+        {IDD_DLGS_COMM, "Communication"},     {IDD_DLGS_DIALNAME, "Phonebook"},
+    };
+    for (const Caption& caption : kCaptions) {
+        if (caption.templateId == templateId)
+            return QString::fromLatin1(caption.text);
+    }
+    return QString::number(templateId);
+}

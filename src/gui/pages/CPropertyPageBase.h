@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class CData_All;
+class CTF10CfApp;
+class TransferCommands;
+
+// What every editing page shares. A page works on the document's data set: it loads its
+// controls from the data set when it becomes active and validates and stores them when it is
+// left; a page whose input is invalid says so and stays active. Its template id selects its
+// texts in the user-interface text store.
+class CPropertyPageBase : public QWidget {
+    Q_OBJECT
+public:
+    // How a page tells the user something (invalid input, notices); replaceable for tests.
+    using MessageHandler =
+        std::function<void(QWidget* page, QMessageBox::Icon icon, const QString& text)>;
+
+    CPropertyPageBase(unsigned templateId, CData_All& data, CTF10CfApp& app,
+                      QWidget* parent = nullptr);
+
+    unsigned TemplateId() const { return m_nTemplateId; }
+    // The tab caption: the caption string when the page has one, else the template's caption
+    // from the text store, else the built-in caption.
+    QString Caption() const;
+    void SetCaptionStringId(unsigned stringId) { m_nCaptionStringId = stringId; }
+
+    // Activation: reload the controls from the data set and apply the language texts.
+    virtual bool OnSetActive();
+    // Leaving: validate and store; false (with a message) keeps the page active.
+    virtual bool OnKillActive();
+
+    void SetTransferCommands(TransferCommands* commands) { m_pTransfer = commands; }
+
+    static void SetMessageHandler(MessageHandler handler);
+    // The caption of a template when the text store has none.
+    static QString BuiltInCaption(unsigned templateId);
+
+protected:
+    // Data set into controls.
+    virtual void LoadFromData() {}
+    // Controls into the data set; false with the reason when an input is invalid (nothing is
+    // then stored).
+    virtual bool StoreToData(QString& error) {
+        (void)error;
+        return true;
+    }
+    // The language texts of the page's template onto its controls.
+    void ApplyTexts();
+    void ShowMessage(QMessageBox::Icon icon, const QString& text);
+
+    CData_All& Data() { return m_data; }
+    CTF10CfApp& App() { return m_app; }
+    TransferCommands* Transfer() const { return m_pTransfer; }
+
+private:
+    unsigned m_nTemplateId;
+    unsigned m_nCaptionStringId = 0;
+    CData_All& m_data;
+    CTF10CfApp& m_app;
+    TransferCommands* m_pTransfer = nullptr;
+};

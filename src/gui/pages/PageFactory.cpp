@@ -1,0 +1,36 @@
+#include "pages/PageFactory.h"
+
+#include "common_files/ResourceIds.h"
+#include "pages/CPpPlaceholder.h"
+#include "pages/CPpS_Comm.h"
+
+#include <map>
+
+namespace PageFactory {
+namespace {
+
+std::map<unsigned, Creator>& Creators() {
+    static std::map<unsigned, Creator> creators{
+        {IDD_DLGS_COMM, [](const PageSet::Entry&, CData_All& data,
+                           CTF10CfApp& app) { return std::make_unique<CPpS_Comm>(data, app); }},
+    };
+    return creators;
+}
+
+} // namespace
+
+void Register(unsigned templateId, Creator creator) {
+    Creators()[templateId] = std::move(creator);
+}
+
+std::unique_ptr<CPropertyPageBase> Create(const PageSet::Entry& entry, CData_All& data,
+                                          CTF10CfApp& app) {
+    const auto found = Creators().find(entry.templateId);
+    std::unique_ptr<CPropertyPageBase> page =
+        found != Creators().end() ? found->second(entry, data, app)
+                                  : std::make_unique<CPpPlaceholder>(entry.templateId, data, app);
+    page->SetCaptionStringId(entry.captionStringId);
+    return page;
+}
+
+} // namespace PageFactory

@@ -1,0 +1,247 @@
+#include "GuiDocumentScope.h"
+#include "app/PhoneTypeCode.h"
+#include "data/CData_All.h"
+#include "docview/TransferCommands.h"
+#include "pages/CPpS_Comm.h"
+
+#include <QComboBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class RecordedCommands : public TransferCommands {
+public:
+    int DoRxCfg() override { return Record("RxCfg"); }
+    int DoTxCfg() override { return Record("TxCfg"); }
+    int DoRxDialName() override { return Record("RxDialName"); }
+    int DoTxDialName() override { return Record("TxDialName"); }
+    int DoTxPinReset() override { return Record("TxPinReset"); }
+    int DoTxPayCounterReset() override { return Record("TxPayCounterReset"); }
+    QStringList calls;
+
+private:
+    int Record(const char* name) {
+        calls << name;
+        return 1;
+    }
+};
+
+// The communication page's controls, found by their names in the form.
+struct CommControls {
+    explicit CommControls(CPpS_Comm& page)
+        : usb(page.findChild<QRadioButton*>("radioUsb")),
+          com(page.findChild<QRadioButton*>("radioCom")),
+          isdn(page.findChild<QRadioButton*>("radioIsdn")),
+          port(page.findChild<QComboBox*>("comPort")),
+          receive(page.findChild<QPushButton*>("receiveButton")),
+          send(page.findChild<QPushButton*>("sendButton")) {}
+    QRadioButton* usb;
+    QRadioButton* com;
+    QRadioButton* isdn;
+    QComboBox* port;
+    QPushButton* receive;
+    QPushButton* send;
+};
+
+struct Messages {
+    Messages() {
+        CPropertyPageBase::SetMessageHandler(
+            [this](QWidget*, QMessageBox::Icon, const QString& text) { texts << text; });
+    }
+    ~Messages() { CPropertyPageBase::SetMessageHandler(nullptr); }
+    QStringList texts;
+};
+
+} // namespace
+
+class CommPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsAndStoresTheLinkSettings() {
+        GuiDocumentScope scope;
+        scope.PlainProperties();
+        scope.UsePhonebook();
+        scope.App().m_nComPort = 3;
+        scope.App().m_nConnection = CPpS_Comm::kUsb;
+        CPpS_Comm page(scope.Data(), scope.App());
+        CommControls ui(page);
+        page.OnSetActive();
+        QVERIFY(ui.usb->isChecked());
+        QVERIFY(!ui.port->isEnabled());
+        QCOMPARE(ui.port->currentIndex(), 2);
+
+        ui.com->click();
+        QVERIFY(ui.port->isEnabled());
+        ui.port->setCurrentIndex(4);
+        QVERIFY(page.OnKillActive());
+        QCOMPARE(scope.App().m_nConnection, int(CPpS_Comm::kCom));
+        QCOMPARE(scope.App().m_nComPort, 5);
+    }
+
+    void outOfRangePortIsShownAsAListPort() {
+        GuiDocumentScope scope;
+        scope.UsePhonebook();
+        scope.App().m_nComPort = 42;
+        CPpS_Comm page(scope.Data(), scope.App());
+        page.OnSetActive();
+        QVERIFY(page.OnKillActive());
+        QCOMPARE(scope.App().m_nComPort, CPpS_Comm::kComPorts);
+    }
+
+    void radioButtonsForcedByModeAndEdition_data() {
+        QTest::addColumn<QString>("oem");
+        QTest::addColumn<int>("cfg");
+        QTest::addColumn<int>("pabx");
+        QTest::addColumn<int>("usbPhone");
+        QTest::addColumn<int>("connection");
+        QTest::addColumn<int>("ticked");
+        QTest::addColumn<bool>("usbVisible");
+        QTest::addColumn<bool>("isdnVisible");
+        QTest::addColumn<bool>("portEnabled");
+        QTest::newRow("usb telephone")
+            << "ORVEX" << 1 << 0 << 1 << 1 << 0 << true << false << false;
+        QTest::newRow("com telephone") << "ORVEX" << 1 << 0 << 0 << 0 << 1 << true << false << true;
+        QTest::newRow("isdn outside pabx mode is hidden")
+            << "ORVEX" << 0 << 0 << 0 << 2 << 1 << true << false << true;
+        QTest::newRow("isdn in pabx mode")
+            << "ORVEX" << 1 << 1 << 1 << 2 << 2 << true << true << false;
+        QTest::newRow("MARTIX never shows usb")
+            << "MARTIX" << 1 << 0 << 1 << 0 << 1 << false << false << true;
+        QTest::newRow("PRAVUS phonebook")
+            << "PRAVUS" << 0 << 0 << 0 << 0 << 1 << false << false << true;
+    }
+
+    void radioButtonsForcedByModeAndEdition() {
+        QFETCH(QString, oem);
+        QFETCH(int, cfg);
+        QFETCH(int, pabx);
+        QFETCH(int, usbPhone);
+        QFETCH(int, connection);
+        QFETCH(int, ticked);
+        QFETCH(bool, usbVisible);
+        QFETCH(bool, isdnVisible);
+        QFETCH(bool, portEnabled);
+        GuiDocumentScope scope;
+        scope.PlainProperties();
+        cfg ? scope.UseConfiguration() : scope.UsePhonebook();
+        scope.App().m_strOem = oem.toStdString();
+        scope.App().m_bSystel = pabx;
+        Props().m_bUsbPhone = usbPhone;
+        scope.App().m_nConnection = connection;
+        CPpS_Comm page(scope.Data(), scope.App());
+        page.show();
+        page.OnSetActive();
+        CommControls ui(page);
+        QCOMPARE(ui.usb->isVisible(), usbVisible);
+        QCOMPARE(ui.isdn->isVisible(), isdnVisible);
+        QCOMPARE(ui.port->isEnabled(), portEnabled);
+        QCOMPARE(ui.usb->isChecked(), ticked == 0);
+        QCOMPARE(ui.com->isChecked(), ticked == 1);
+        QCOMPARE(ui.isdn->isChecked(), ticked == 2);
+        QVERIFY(page.OnKillActive());
+        QCOMPARE(scope.App().m_nConnection, ticked);
+    }
+
+    void buttonsRunTheVariantsTransfers_data() {
+        QTest::addColumn<int>("cfg");
+        QTest::addColumn<int>("phonebook");
+        QTest::addColumn<QStringList>("received");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("configuration") << 1 << 0 << QStringList{"RxCfg"} << QStringList{"TxCfg"};
+        QTest::newRow("phonebook")
+            << 0 << 1 << QStringList{"RxDialName"} << QStringList{"TxDialName"};
+        QTest::newRow("both, configuration first")
+            << 1 << 1 << QStringList{"RxCfg", "RxDialName"} << QStringList{"TxCfg", "TxDialName"};
+    }
+
+    void buttonsRunTheVariantsTransfers() {
+        QFETCH(int, cfg);
+        QFETCH(int, phonebook);
+        QFETCH(QStringList, received);
+        QFETCH(QStringList, sent);
+        GuiDocumentScope scope;
+        scope.PlainProperties();
+        scope.App().m_bAppCfg = cfg;
+        scope.App().m_bAppDialName = phonebook;
+        RecordedCommands commands;
+        CPpS_Comm page(scope.Data(), scope.App());
+        page.SetTransferCommands(&commands);
+        page.OnSetActive();
+        CommControls ui(page);
+        ui.receive->click();
+        QCOMPARE(commands.calls, received);
+        commands.calls.clear();
+        ui.send->click();
+        QCOMPARE(commands.calls, sent);
+    }
+
+    void qpxModeFollowsThePabxPermissions() {
+        GuiDocumentScope scope;
+        scope.PlainProperties();
+        scope.App().m_bQPX = 1;
+        scope.App().m_bPabxRxAllowed = 1;
+        CPpS_Comm page(scope.Data(), scope.App());
+        page.OnSetActive();
+        CommControls ui(page);
+        QVERIFY(ui.receive->isEnabled());
+        QVERIFY(!ui.send->isEnabled());
+    }
+
+    void linkPaneFollowsTheConnection() {
+        GuiDocumentScope scope;
+        scope.PlainProperties();
+        scope.UsePhonebook();
+        Props().m_bLinkPane = 1;
+        scope.App().m_nConnection = CPpS_Comm::kCom;
+        CPpS_Comm page(scope.Data(), scope.App());
+        QSignalSpy pane(&page, &CPpS_Comm::linkPaneTextChanged);
+        page.OnSetActive();
+        CommControls ui(page);
+        ui.port->setCurrentIndex(1);
+        emit ui.port->activated(1);
+        QCOMPARE(pane.last().first().toString(), QString(" COM2"));
+        ui.usb->click();
+        QCOMPARE(pane.last().first().toString(), QString(" USB"));
+    }
+
+    // A picture of the page for a person to look at (comm-page.png in the test folder).
+    void pageDrawsItsControls() {
+        GuiDocumentScope scope;
+        scope.UseConfiguration();
+        CPpS_Comm page(scope.Data(), scope.App());
+        page.resize(520, 340);
+        page.show();
+        page.OnSetActive();
+        const QPixmap picture = page.grab();
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.save("comm-page.png"));
+    }
+
+    void kavlanNoticeOnlyOnce() {
+        Messages messages;
+        GuiDocumentScope scope("KAVLAN");
+        scope.UseConfiguration();
+        scope.Data().m_Version.m_nPhoneType = kPhoneTX20;
+        CPpS_Comm page(scope.Data(), scope.App());
+        page.show();
+        QTRY_COMPARE(messages.texts, QStringList{"Notice"});
+        page.hide();
+        page.show();
+        QTest::qWait(20);
+        QCOMPARE(messages.texts.size(), 1);
+
+        // Another telephone in the configuration application gets no notice.
+        scope.Data().m_Version.m_nPhoneType = kPhoneTX14;
+        CPpS_Comm other(scope.Data(), scope.App());
+        other.show();
+        QTest::qWait(20);
+        QCOMPARE(messages.texts.size(), 1);
+    }
+};
+
+QTEST_MAIN(CommPageTest)
+#include "CommPageTest.moc"
