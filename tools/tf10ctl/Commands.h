@@ -8,3 +8,4 @@
 int RunNew(const std::vector<std::string>& arguments);
 int RunConvert(const std::vector<std::string>& arguments);
 int RunInfo(const std::vector<std::string>& arguments);
+int RunSignTexts(const std::vector<std::string>& arguments);

@@ -19,6 +19,7 @@ constexpr const char* kUsage =
     "  convert   read a document of any layout, write it in the current layout\n"
     "  info      print what a document holds\n"
     "  emulate   play a telephone for the configurator over a device or a TCP port\n"
+    "  sign-texts  write or check the signature line of language text files\n"
     "Options:\n"
     "  --trace   write the trace log (a .Lg file in the working folder)\n"
     "  --help    this text; COMMAND --help shows the command's usage\n"
@@ -30,10 +31,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"new", RunNew},
-    {"convert", RunConvert},
-    {"info", RunInfo},
-    {"emulate", RunEmulate},
+    {"new", RunNew},         {"convert", RunConvert},      {"info", RunInfo},
+    {"emulate", RunEmulate}, {"sign-texts", RunSignTexts},
 };
 
 } // namespace
