@@ -1,18 +1,22 @@
 #include "CTF10CfGuiApp.h"
 
 #include "AboutBox.h"
+#include "CMainFrame.h"
 #include "HelpWindow.h"
-#include "MainWindow.h"
 #include "PabxSettingsFile.h"
 #include "ProgramArguments.h"
 #include "ProgramMessages.h"
 #include "Screenshots.h"
+#include "app/PhoneTypeCode.h"
 #include "common_files/CLanguageInfo.h"
 #include "common_files/CUiTextStore.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/Trace.h"
 #include "common_files/UiTextApply.h"
+#include "data/CData_All.h"
 #include "data/CData_Basic.h"
+#include "docview/CTF10CfView.h"
+#include "docview/DocumentCommands.h"
 #include "platform/Cp1252.h"
 #include "platform/QtProfileStore.h"
 #include "platform/QtTimerHost.h"
@@ -71,6 +75,8 @@ CTF10CfGuiApp::~CTF10CfGuiApp() {
     if (qApp)
         qApp->removeEventFilter(this);
     m_helpWindow.reset();
+    m_app.SetLinkPaneHandler(nullptr);
+    m_documentCommands.reset();
     m_mainWindow.reset();
     // The text store and the string source refer to this edition, which goes now.
     InstallUiTextStore(std::make_unique<CUiTextStore>());
@@ -132,7 +138,11 @@ bool CTF10CfGuiApp::InitInstance(const ProgramArguments& arguments) {
     // The properties depend on the PABX modes: read them before the telephone type is chosen.
     m_app.ReadCommandLine(arguments.Cp1252Arguments(), arguments.Cp1252ProcessArguments());
     m_app.SelectStoredPhoneType();
-    CreateMainWindow();
+    // A new document takes the stored type name: the one actually chosen, when the stored one
+    // was replaced by the edition's default.
+    m_app.m_strPhone = PhoneTypeName(m_app.PhoneType());
+    if (!CreateMainWindow(arguments))
+        return false;
     StartPabxTransfer();
     return true;
 }
@@ -183,24 +193,70 @@ bool CTF10CfGuiApp::CreateTextStore() {
 }
 
 void CTF10CfGuiApp::CreateDataSets() {
-    // The four data sets (document, saved copy, transfer, reference) are created here once the
-    // data set containers join the program; the reference data set starts invalid.
-    m_app.m_bRefValid = 0;
+    m_app.CreateDataSets();
+    // The telephone type chosen by the properties is the document's; the answering-machine
+    // module decides a property of its own.
+    CTF10CfApp::DocumentHooks hooks;
+    hooks.storePhoneType = [this](int phoneType) {
+        if (m_app.m_pDataDoc)
+            m_app.m_pDataDoc->m_Version.m_nPhoneType = phoneType;
+    };
+    hooks.firstModuleType = [this] {
+        return m_app.m_pDataDoc ? m_app.m_pDataDoc->m_Cfg.m_VersionModule[0].m_nModuleType : 0;
+    };
+    m_app.SetDocumentHooks(std::move(hooks));
 }
 
-void CTF10CfGuiApp::CreateMainWindow() {
-    m_mainWindow = std::make_unique<MainWindow>();
+bool CTF10CfGuiApp::CreateMainWindow(const ProgramArguments& arguments) {
+    m_mainWindow = std::make_unique<CMainFrame>(&m_app);
     m_mainWindow->SetLanguages(m_languageInfo->Slots(), m_languageInfo->CurrentLanguage());
-    m_mainWindow->SetEditionPicture(m_edition.FilePath(QStringLiteral("logo.png")));
     m_mainWindow->PlaceFrom(m_app);
-    connect(m_mainWindow.get(), &MainWindow::helpRequested, this, &CTF10CfGuiApp::ShowHelp);
-    connect(m_mainWindow.get(), &MainWindow::aboutRequested, this, &CTF10CfGuiApp::ShowAbout);
-    connect(m_mainWindow.get(), &MainWindow::languageChosen, this, &CTF10CfGuiApp::ChooseLanguage);
+    m_mainWindow->RestoreBarState(*m_profile);
+    m_mainWindow->SetProfile(&m_app, m_profile.get());
+    connect(m_mainWindow.get(), &CMainFrame::helpRequested, this, &CTF10CfGuiApp::ShowHelp);
+    connect(m_mainWindow.get(), &CMainFrame::aboutRequested, this, &CTF10CfGuiApp::ShowAbout);
+    connect(m_mainWindow.get(), &CMainFrame::languageChosen, this, &CTF10CfGuiApp::ChooseLanguage);
+    auto* view = new CTF10CfView(m_app, m_mainWindow.get());
+    m_pView = view;
+    connect(view, &CTF10CfView::helpRequested, this, &CTF10CfGuiApp::ShowHelp);
+    m_app.SetLinkPaneHandler([this](const std::string& text) {
+        if (m_mainWindow)
+            m_mainWindow->SetLinkPaneText(Cp1252::ToQString(text));
+    });
+    m_documentCommands =
+        std::make_unique<DocumentCommands>(m_app, *view, m_profile.get(), m_mainWindow.get());
+    m_mainWindow->AttachDocument(view, m_documentCommands.get());
     qApp->installEventFilter(this);
     m_mainWindow->show();
-    // A document named on the command line is opened here once the document joins the
-    // program; then the view's values move into the document's data set, which is copied into
-    // the other three.
+    if (!OpenFirstDocument(arguments))
+        return false;
+    view->MoveDataViewToDoc();
+    CopyDocumentIntoOtherDataSets();
+    m_mainWindow->UpdateCommands();
+    return true;
+}
+
+// A document named on the command line, else a new one. An existing file is a document; any
+// other argument is one unless it looks like an option ("/SIMU") or the arguments carry the
+// values of a QPX PABX.
+bool CTF10CfGuiApp::OpenFirstDocument(const ProgramArguments& arguments) {
+    for (const QString& argument : arguments.configuratorArguments) {
+        const bool option = argument.startsWith(QLatin1Char('/')) || m_app.m_bQPX;
+        if (option && !QFileInfo(argument).isFile())
+            continue;
+        if (m_documentCommands->OpenPath(argument))
+            return true;
+        m_nExitCode = kExitDocumentNotOpened;
+        return false;
+    }
+    return m_documentCommands->FileNew();
+}
+
+void CTF10CfGuiApp::CopyDocumentIntoOtherDataSets() {
+    const CData_All& document = *m_app.m_pDataDoc;
+    *m_app.m_pDataSystel = document;
+    *m_app.m_pDataTrans = document;
+    *m_app.m_pDataRef = document;
 }
 
 void CTF10CfGuiApp::StartPabxTransfer() {

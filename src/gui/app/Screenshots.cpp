@@ -2,7 +2,7 @@
 
 #include "AboutBox.h"
 #include "CTF10CfGuiApp.h"
-#include "MainWindow.h"
+#include "CMainFrame.h"
 #include "common_files/CLanguageInfo.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
     if (!app.LanguageInfo() || !app.MainFrame() || !QDir().mkpath(directory))
         return false;
     const QDir target(directory);
-    MainWindow& window = *app.MainFrame();
+    CMainFrame& window = *app.MainFrame();
     window.resize(800, 600);
     bool written = true;
     for (const CLanguageInfo::Slot& slot : app.LanguageInfo()->Slots()) {

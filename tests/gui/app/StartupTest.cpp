@@ -1,7 +1,7 @@
 #include "app/AboutBox.h"
+#include "app/CMainFrame.h"
 #include "app/CTF10CfGuiApp.h"
 #include "app/HelpWindow.h"
-#include "app/MainWindow.h"
 #include "app/ProgramArguments.h"
 #include "common_files/CLanguageInfo.h"
 #include "common_files/CUiTextStore.h"
@@ -183,21 +183,29 @@ void StartupTest::changedTextFileAsks() {
 void StartupTest::germanTextsEverywhere() {
     Profile().setValue("Language", "GER");
     QVERIFY(Start());
-    MainWindow* window = m_app->MainFrame();
+    CMainFrame* window = m_app->MainFrame();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Unbenannt - TF10 Konfigurator"));
     QCOMPARE(Titles(window->menuBar()->actions()),
              QStringList({"&Datei", "&Telefon", "Telefon&buch", "&Ansicht", "&Sprache", //
                           "&Hilfe"}));
-    QStringList items;
+    QList<QStringList> items;
     for (QAction* entry : window->menuBar()->actions()) {
         QMetaObject::invokeMethod(entry->menu(), "aboutToShow");
-        items << Titles(entry->menu()->actions());
+        QStringList texts;
+        for (const QString& text : Titles(entry->menu()->actions()))
+            texts << text.section(QLatin1Char('\t'), 0, 0).trimmed();
+        items << texts;
     }
+    QCOMPARE(items[0].front(), QStringLiteral("&Neu"));
+    QCOMPARE(items[0].back(), QStringLiteral("&Beenden"));
+    QCOMPARE(items[1], QStringList({"Konfiguration &lesen", "Konfiguration &schreiben"}));
+    QCOMPARE(items[3], QStringList({"&Symbolleiste", "Status&leiste"}));
     // The language entries come in the order the folder lists its files.
-    std::sort(items.begin() + 1, items.begin() + 3);
-    QCOMPARE(items, QStringList({"&Beenden", "GER", "UK", "&Hilfethemen",
-                                 QString::fromUtf8("&Info über TF10 Konfigurator...")}));
+    std::sort(items[4].begin(), items[4].end());
+    QCOMPARE(items[4], QStringList({"GER", "UK"}));
+    QCOMPARE(items[5],
+             QStringList({"&Hilfethemen", QString::fromUtf8("&Info über TF10 Konfigurator...")}));
 
     AboutBox about(m_app->Edition(), window);
     QCOMPARE(about.windowTitle(), QString::fromUtf8("Info über TF10 Konfigurator"));
@@ -237,7 +245,7 @@ void StartupTest::languageChoiceTakesEffectAtNextStart() {
 
 void StartupTest::helpOpensTheActiveTopic() {
     QVERIFY(Start());
-    MainWindow* window = m_app->MainFrame();
+    CMainFrame* window = m_app->MainFrame();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_F1);
     HelpWindow* help = m_app->Help();

@@ -1,21 +1,21 @@
-#include "app/MainWindow.h"
+#include "app/CMainFrame.h"
 
 #include <QPointer>
 #include <QTest>
 
-class MainWindowTest : public QObject {
+class CMainFrameTest : public QObject {
     Q_OBJECT
 private slots:
     void opensWithTitleAndClosesCleanly() {
-        QPointer<MainWindow> window = new MainWindow;
+        QPointer<CMainFrame> window = new CMainFrame;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(window->windowTitle(), MainWindow::ProgramTitle());
+        QCOMPARE(window->windowTitle(), CMainFrame::ProgramTitle());
         QVERIFY(window->close());
         QTRY_VERIFY(window.isNull());
     }
 };
 
-QTEST_MAIN(MainWindowTest)
-#include "MainWindowTest.moc"
+QTEST_MAIN(CMainFrameTest)
+#include "CMainFrameTest.moc"
