@@ -308,7 +308,11 @@ void CMainFrame::AttachDocument(CTF10CfView* view, DocumentCommands* commands) {
     setCentralWidget(view);
     if (!commands)
         return;
-    connect(commands, &DocumentCommands::titleChanged, this, &CMainFrame::SetDocumentTitle);
+    // A new title follows every new, open and save: the pages and the phonebook may differ.
+    connect(commands, &DocumentCommands::titleChanged, this, [this](const QString& title) {
+        SetDocumentTitle(title);
+        UpdateCommands();
+    });
     connect(commands, &DocumentCommands::recentFilesChanged, this, &CMainFrame::ShowRecentFiles);
     connect(view, &CTF10CfView::linkPaneTextChanged, this, &CMainFrame::SetLinkPaneText);
     ShowRecentFiles(commands->RecentFiles());
