@@ -8,3 +8,10 @@
 int RunNew(const std::vector<std::string>& arguments);
 int RunConvert(const std::vector<std::string>& arguments);
 int RunInfo(const std::vector<std::string>& arguments);
+// Transfers with a telephone (TransferCommands.cpp).
+int RunReadConfig(const std::vector<std::string>& arguments);
+int RunWriteConfig(const std::vector<std::string>& arguments);
+int RunReadPhonebook(const std::vector<std::string>& arguments);
+int RunWritePhonebook(const std::vector<std::string>& arguments);
+int RunPinReset(const std::vector<std::string>& arguments);
+int RunChargeReset(const std::vector<std::string>& arguments);

@@ -15,14 +15,21 @@ constexpr const char* kUsage =
     "Usage: tf10ctl [--trace] COMMAND [ARGUMENTS]\n"
     "The configurator's command-line tool.\n"
     "Commands:\n"
-    "  new       write a new document for a telephone type\n"
-    "  convert   read a document of any layout, write it in the current layout\n"
-    "  info      print what a document holds\n"
-    "  emulate   play a telephone for the configurator over a device or a TCP port\n"
+    "  new             write a new document for a telephone type\n"
+    "  convert         read a document of any layout, write it in the current layout\n"
+    "  info            print what a document holds\n"
+    "  read-config     read the telephone's configuration into a document\n"
+    "  write-config    write a document's configuration to the telephone\n"
+    "  read-phonebook  read the telephone's phonebook into a document\n"
+    "  write-phonebook write a document's phonebook to the telephone\n"
+    "  pin-reset       reset the telephone's PIN\n"
+    "  charge-reset    reset the telephone's call-charge counters\n"
+    "  emulate         play a telephone for the configurator over a device or a TCP port\n"
     "Options:\n"
     "  --trace   write the trace log (a .Lg file in the working folder)\n"
     "  --help    this text; COMMAND --help shows the command's usage\n"
-    "Exit codes: 0 done, 1 failed, 2 wrong command line.\n";
+    "Exit codes: 0 done, 1 failed, 2 wrong command line; transfers also 3 no link, 4 transfer\n"
+    "failed, 5 PIN refused, 130 cancelled.\n";
 
 struct Command {
     const char* name;
@@ -33,6 +40,12 @@ constexpr Command kCommands[] = {
     {"new", RunNew},
     {"convert", RunConvert},
     {"info", RunInfo},
+    {"read-config", RunReadConfig},
+    {"write-config", RunWriteConfig},
+    {"read-phonebook", RunReadPhonebook},
+    {"write-phonebook", RunWritePhonebook},
+    {"pin-reset", RunPinReset},
+    {"charge-reset", RunChargeReset},
     {"emulate", RunEmulate},
 };
 

@@ -1,0 +1,661 @@
+// The transfer commands of tf10ctl against the telephone emulator (tf10ctl emulate), both as
+// real processes joined by the real link library: over TCP loopback and over pseudo-terminals.
+#include <arpa/inet.h>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pty.h>
+#include <random>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Sections = std::map<std::string, std::map<std::string, std::string>>;
+constexpr auto kPatience = std::chrono::seconds(20);
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+int FreeLoopbackPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+// A document's sections and keys (the file store's syntax: "[section]", "key=value", CRLF).
+Sections Parse(const std::string& text) {
+    Sections sections;
+    std::istringstream in(text);
+    std::string line;
+    std::string current;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() > 2 && line.front() == '[' && line.back() == ']')
+            current = line.substr(1, line.size() - 2);
+        else if (const auto equals = line.find('='); equals != std::string::npos)
+            sections[current][line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return sections;
+}
+
+std::string Render(const Sections& sections) {
+    std::string text;
+    for (const auto& [name, keys] : sections) {
+        text += "\r\n[" + name + "]\r\n";
+        for (const auto& [key, value] : keys)
+            text += key + "=" + value + "\r\n";
+    }
+    return text;
+}
+
+bool IsPhonebook(const std::string& section) {
+    return section.starts_with("DialName");
+}
+
+bool IsPhonebookEntry(const std::string& section) {
+    return section.starts_with("DialName_");
+}
+
+// The configuration and version sections. An empty charge multiplier travels as "0".
+Sections Configuration(const Sections& sections) {
+    Sections result;
+    for (const auto& [name, keys] : sections)
+        if (!IsPhonebook(name))
+            result[name] = keys;
+    if (auto basic = result.find("Basic_00000000");
+        basic != result.end() && basic->second["PayMult"].empty())
+        basic->second["PayMult"] = "0";
+    return result;
+}
+
+// The entries. The count record is left out: the document keeps the count in the entries.
+Sections Phonebook(const Sections& sections) {
+    Sections result;
+    for (const auto& [name, keys] : sections)
+        if (IsPhonebookEntry(name))
+            result[name] = keys;
+    return result;
+}
+
+// The sections where a and b differ, for a readable failure.
+std::string Differences(const Sections& a, const Sections& b) {
+    std::string text;
+    for (const auto& [name, keys] : a) {
+        const auto other = b.find(name);
+        if (other == b.end()) {
+            text += name + " missing; ";
+            continue;
+        }
+        for (const auto& [key, value] : keys) {
+            const auto found = other->second.find(key);
+            if (found == other->second.end() || found->second != value)
+                text += name + "." + key + " '" + value + "' vs '" +
+                        (found == other->second.end() ? "-" : found->second) + "'; ";
+        }
+    }
+    for (const auto& [name, keys] : b)
+        if (a.count(name) == 0)
+            text += name + " extra; ";
+    return text;
+}
+
+// Sets a key only where the telephone's document has it, so that each type keeps its fields.
+void SetWhereKnown(Sections& sections, const std::string& section, const std::string& key,
+                   const std::string& value) {
+    const auto found = sections.find(section);
+    if (found != sections.end() && found->second.count(key) != 0)
+        found->second[key] = value;
+}
+
+std::string Hex8(int index) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(index));
+    return text;
+}
+
+// Values different from a new document's in every group, so that a group a transfer misses,
+// or two records mixed up, show. seed varies them between a telephone and a document. The key
+// modules' keys only where modules are fitted.
+void FillValues(Sections& doc, int seed, bool modules) {
+    const std::string s = std::to_string(seed);
+    SetWhereKnown(doc, "Version_00000000", "SerialNo", "12345678" + s);
+    SetWhereKnown(doc, "Basic_00000000", "LoudBox", seed % 2 ? "5" : "2");
+    SetWhereKnown(doc, "Basic_00000000", "DialPre", s);
+    SetWhereKnown(doc, "Basic_00000000", "UnitName", "Unit" + s);
+    for (int i = 0; i < 126; ++i) {
+        const std::string id = Hex8(i);
+        const std::string n = std::to_string(i);
+        SetWhereKnown(doc, "MsnPara_" + id, "Msn", "47" + s + n);
+        SetWhereKnown(doc, "DialFilter_" + id, "Msn", "0190" + s + n);
+        SetWhereKnown(doc, "DialVip_" + id, "Msn", "555" + s + n);
+        SetWhereKnown(doc, "DialVip_" + id, "Name", "Vip" + s + n);
+        SetWhereKnown(doc, "CallFilter_" + id, "Msn", "0137" + s + n);
+        const auto key = doc.find("Key_" + id);
+        if (key != doc.end() && key->second["KeyUse"] == "DIAL")
+            SetWhereKnown(doc, "Key_" + id, "DialKeyMsn", "12" + s + n);
+        if (modules)
+            SetWhereKnown(doc, "KeyKM2_" + id, "DialKeyMsn", "9" + s + n);
+    }
+}
+
+struct PhoneCase {
+    const char* type;
+    const char* madeAs; // the type `new` makes the document for (the edition may not serve it)
+    bool modules;       // answering machine module and three KM2 modules
+    int keys = 0;       // the type's keys, where madeAs has fewer
+};
+
+const PhoneCase kPhones[] = {
+    {"TF10", "TF10", false},     {"TF14", "TF14", false},   {"TF16", "TF16", false},
+    {"TX08", "TX08", false},     {"TX08U", "TX08U", false}, {"TX10", "TX10", false},
+    {"TX12", "TX10", false, 40}, {"TX14", "TX14", false},   {"TX16", "TX16", false},
+    {"TX20", "TX10", false},     {"TX22", "TX22", false},   {"TX22U", "TX22U", true},
+};
+
+// Gives a document made for a type with fewer keys the keys of its own type, as the last key.
+void AddKeys(Sections& doc, int keys) {
+    std::string last;
+    for (int i = 0; i < keys; ++i) {
+        const auto key = doc.find("Key_" + Hex8(i));
+        if (key != doc.end())
+            last = key->first;
+        else if (!last.empty())
+            doc["Key_" + Hex8(i)] = doc[last];
+    }
+}
+
+// A child process with its standard output and error on one pipe.
+class Child {
+public:
+    explicit Child(const std::vector<std::string>& arguments) {
+        int out[2];
+        if (pipe2(out, O_CLOEXEC) != 0)
+            return;
+        m_output = out[0];
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+        std::vector<std::string> all = {TF10CTL};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : all)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, TF10CTL, &actions, nullptr, argv.data(), environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+    }
+    ~Child() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (m_output >= 0)
+            close(m_output);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // Reads until the output holds text count times; false when the patience runs out.
+    bool WaitFor(const std::string& text, int count = 1) {
+        const auto deadline = Clock::now() + kPatience;
+        while (Occurrences(text) < count) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd watch = {m_output, POLLIN, 0};
+            if (left.count() <= 0 || poll(&watch, 1, static_cast<int>(left.count())) <= 0)
+                return false;
+            char buffer[1024];
+            const ssize_t got = read(m_output, buffer, sizeof buffer);
+            if (got <= 0)
+                return false;
+            output.append(buffer, static_cast<std::size_t>(got));
+        }
+        return true;
+    }
+    int Occurrences(const std::string& text) const {
+        int count = 0;
+        for (auto at = output.find(text); at != std::string::npos; at = output.find(text, at + 1))
+            ++count;
+        return count;
+    }
+    // The last "transfer finished" line.
+    std::string LastReport() const {
+        const auto at = output.rfind("transfer finished");
+        return at == std::string::npos ? std::string()
+                                       : output.substr(at, output.find('\n', at) - at);
+    }
+    bool Started() const { return m_pid > 0; }
+    // Sends the signal and returns the exit code; -1 when the process did not exit normally.
+    int Stop(int signal) {
+        kill(m_pid, signal);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        char buffer[1024];
+        for (ssize_t got; (got = read(m_output, buffer, sizeof buffer)) > 0;)
+            output.append(buffer, static_cast<std::size_t>(got));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string output;
+
+private:
+    pid_t m_pid = -1;
+    int m_output = -1;
+};
+
+struct ToolResult {
+    int exitCode = -1;
+    std::string err;
+};
+
+class TransferCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tf10ctl-transfer-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+        // A profile of our own: defaults, and the switches that enable TX12 and TX20.
+        fs::create_directories(m_dir / "config/orvex");
+        WriteFile(m_dir / "config/orvex/TF10Cf.conf", "[Settings]\nTX12=1\nTX20=1\n");
+        setenv("HOME", m_dir.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (m_dir / "config").c_str(), 1);
+    }
+    void TearDown() override {
+        m_emulator.reset();
+        std::error_code ignored;
+        fs::remove_all(m_dir, ignored);
+    }
+
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+
+    // Runs tf10ctl to its end in the test's folder.
+    ToolResult Tool(const std::vector<std::string>& arguments) const {
+        std::string command = "cd " + Quoted(m_dir.string()) + " && " + Quoted(TF10CTL);
+        for (const std::string& argument : arguments)
+            command += " " + Quoted(argument);
+        command += " 2>" + Quoted(Path(".stderr")) + " >/dev/null";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(Path(".stderr"))};
+    }
+
+    // A transfer command on the emulator's endpoint. The emulator listens again shortly after
+    // each link, so a refused connection is tried again for a while.
+    ToolResult Transfer(std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), {"--device", m_device});
+        ToolResult result;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            result = Tool(arguments);
+            if (result.exitCode != 3 || result.err.find("cannot open") == std::string::npos)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        return result;
+    }
+
+    // A telephone's document: a new document of its type with values of its own.
+    std::string MakePhone(const PhoneCase& phone, const std::string& name, int seed = 1) {
+        const std::string path = Path(name);
+        EXPECT_EQ(Tool({"new", "--phone", phone.madeAs, "-o", path}).exitCode, 0);
+        Sections doc = Parse(ReadFile(path));
+        doc["Version_00000000"]["PhoneType"] = phone.type;
+        AddKeys(doc, phone.keys);
+        if (phone.modules) {
+            doc["VersionModule_00000000"]["ModuleType"] = "AB";
+            for (int m = 1; m <= 3; ++m)
+                doc["VersionModule_0000000" + std::to_string(m)]["ModuleType"] = "KM2";
+        }
+        FillValues(doc, seed, phone.modules);
+        WriteFile(path, Render(doc));
+        return path;
+    }
+
+    // Starts the emulator on TCP loopback with the given document and options.
+    void StartEmulator(const std::string& doc, std::vector<std::string> options = {}) {
+        const std::string endpoint = "127.0.0.1:" + std::to_string(FreeLoopbackPort());
+        std::vector<std::string> arguments = {
+            "emulate", "--doc", doc, "--listen", endpoint, "--save-to", Path("phone-saved.Qvl")};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        m_emulator = std::make_unique<Child>(arguments);
+        ASSERT_TRUE(m_emulator->WaitFor("emulating")) << m_emulator->output;
+        m_device = "tcp:" + endpoint;
+    }
+    // Waits until the emulator has reported and saved the n-th link.
+    void AwaitLinks(int n) {
+        ASSERT_TRUE(m_emulator->WaitFor("saved " + Path("phone-saved.Qvl"), n))
+            << m_emulator->output;
+    }
+    Sections Saved() { return Parse(ReadFile(Path("phone-saved.Qvl"))); }
+
+    fs::path m_dir;
+    std::unique_ptr<Child> m_emulator;
+    std::string m_device;
+};
+
+class EveryPhone : public TransferCommands, public ::testing::WithParamInterface<PhoneCase> {};
+
+TEST_P(EveryPhone, ReadGivesTheTelephonesDocumentAndWriteStoresTheDocument) {
+    const PhoneCase& phone = GetParam();
+    StartEmulator(MakePhone(phone, "phone.Qvl"));
+
+    const ToolResult read = Transfer({"read-config", "-o", Path("read.Qvl")});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    AwaitLinks(1);
+    const Sections got = Configuration(Parse(ReadFile(Path("read.Qvl"))));
+    EXPECT_EQ(got.at("Version_00000000").at("PhoneType"), phone.type);
+    EXPECT_EQ(got.at("DialVip_00000009").at("Name"), "Vip19");
+    const Sections telephone = Configuration(Saved());
+    EXPECT_EQ(Differences(got, telephone), "");
+
+    // A document with other values of its own, written to the telephone.
+    Sections doc = Parse(ReadFile(Path("read.Qvl")));
+    FillValues(doc, 2, phone.modules);
+    WriteFile(Path("write.Qvl"), Render(doc));
+    const ToolResult write = Transfer({"write-config", Path("write.Qvl")});
+    ASSERT_EQ(write.exitCode, 0) << write.err;
+    AwaitLinks(2);
+    Sections written = Configuration(doc);
+    Sections stored = Configuration(Saved());
+    // The telephone keeps its own version records (type, serial number, firmware, modules).
+    for (Sections* sections : {&written, &stored})
+        std::erase_if(*sections, [](const auto& s) { return s.first.starts_with("Version"); });
+    EXPECT_EQ(Differences(written, stored), "");
+    EXPECT_EQ(stored.at("DialVip_00000009").at("Name"), "Vip29");
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, EveryPhone, ::testing::ValuesIn(kPhones),
+                         [](const auto& info) { return std::string(info.param.type); });
+
+TEST_F(TransferCommands, PhonebookOfTwoHundredFiftyEntriesMakesTheRoundTrip) {
+    StartEmulator(MakePhone({"TX22U", "TX22U", false}, "phone.Qvl"));
+    Sections doc = Parse(ReadFile(Path("phone.Qvl")));
+    for (int i = 0; i < 250; ++i) {
+        auto& entry = doc["DialName_" + Hex8(i)];
+        char name[16];
+        std::snprintf(name, sizeof name, "Name%03d", i);
+        entry = {{"MelodyExt", "0"},
+                 {"Loud", "3"},
+                 {"Name", name},
+                 {"MsnExt", "0301234" + std::to_string(i)}};
+    }
+    doc["DialNameBasic_00000000"]["Count"] = "250";
+    WriteFile(Path("book.Qvl"), Render(doc));
+
+    const ToolResult write = Transfer({"write-phonebook", Path("book.Qvl")});
+    ASSERT_EQ(write.exitCode, 0) << write.err;
+    AwaitLinks(1);
+    // Read into a copy of the document: its configuration stays, its phonebook is replaced.
+    Sections other = doc;
+    std::erase_if(other, [](const auto& s) { return IsPhonebook(s.first); });
+    WriteFile(Path("into.Qvl"), Render(other));
+    const ToolResult read = Transfer({"read-phonebook", "--into", Path("into.Qvl")});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    const Sections got = Parse(ReadFile(Path("into.Qvl")));
+    const Sections book = Phonebook(got);
+    EXPECT_EQ(book.size(), 250u);
+    EXPECT_EQ(Differences(Phonebook(Parse(ReadFile(Path("book.Qvl")))), book), "");
+    EXPECT_EQ(got.at("DialVip_00000009").at("Name"), "Vip19");
+}
+
+TEST_F(TransferCommands, UnansweredBlockIsSentSixTimesThenTheTransferFails) {
+    StartEmulator(MakePhone({"TX10", "TX10", false}, "phone.Qvl"), {"--loss", "1"});
+    WriteFile(Path("old.Qvl"), "old");
+    const ToolResult read =
+        Transfer({"read-config", "-o", Path("old.Qvl"), "--repeat", "5", "--timer-data", "50"});
+    EXPECT_EQ(read.exitCode, 4) << read.err;
+    EXPECT_NE(read.err.find("State_Rx_Version"), std::string::npos) << read.err;
+    AwaitLinks(1);
+    EXPECT_NE(m_emulator->LastReport().find("6 blocks received, 0 answered"), std::string::npos)
+        << m_emulator->output;
+    EXPECT_EQ(ReadFile(Path("old.Qvl")), "old");
+}
+
+TEST_F(TransferCommands, WrongPinIsRefusedAndNothingIsStored) {
+    const std::string phone = MakePhone({"TX14", "TX14", false}, "phone.Qvl");
+    StartEmulator(phone, {"--pin", "1234"});
+    const std::string doc = MakePhone({"TX14", "TX14", false}, "doc.Qvl", 2);
+    const std::string before = ReadFile(doc);
+    const ToolResult write = Transfer({"write-config", doc, "--pin", "9999"});
+    EXPECT_EQ(write.exitCode, 5) << write.err;
+    EXPECT_NE(write.err.find("--pin"), std::string::npos) << write.err;
+    AwaitLinks(1);
+    EXPECT_NE(m_emulator->LastReport().find("0 stored"), std::string::npos);
+    EXPECT_NE(m_emulator->LastReport().find("PIN refused"), std::string::npos);
+    EXPECT_EQ(ReadFile(doc), before);
+
+    EXPECT_EQ(Transfer({"write-config", doc, "--pin", "1234"}).exitCode, 0);
+    EXPECT_EQ(Tool({"write-config", doc, "--pin", "12345", "--device", m_device}).exitCode, 2);
+}
+
+TEST_F(TransferCommands, LinkDroppedInTheMiddleLeavesTheDocumentUntouched) {
+    StartEmulator(MakePhone({"TX16", "TX16", false}, "phone.Qvl"), {"--drop-after", "20"});
+    const std::string old = MakePhone({"TX16", "TX16", false}, "old.Qvl", 2);
+    const std::string before = ReadFile(old);
+    const ToolResult read = Transfer({"read-config", "-o", old});
+    EXPECT_EQ(read.exitCode, 4) << read.err;
+    EXPECT_EQ(ReadFile(old), before);
+    const ToolResult book = Transfer({"read-phonebook", "--into", old});
+    EXPECT_EQ(book.exitCode, 0) << book.err;
+}
+
+TEST_F(TransferCommands, AnswerWithADamagedBlockIdEndsTheTransfer) {
+    // A well-framed block that no record can take is not repeated: the transfer fails.
+    StartEmulator(MakePhone({"TX10", "TX10", false}, "phone.Qvl"), {"--corrupt", "1"});
+    const ToolResult read = Transfer({"read-config", "-o", Path("read.Qvl")});
+    EXPECT_EQ(read.exitCode, 4) << read.err;
+    EXPECT_FALSE(fs::exists(Path("read.Qvl")));
+}
+
+TEST_F(TransferCommands, SecondUnchangedWriteToATX20SendsOnlyWhatMustGo) {
+    StartEmulator(MakePhone({"TX20", "TX10", false}, "phone.Qvl"));
+    ASSERT_EQ(
+        Transfer({"read-config", "-o", Path("doc.Qvl"), "--reference", Path("ref.Qvl")}).exitCode,
+        0);
+    AwaitLinks(1);
+    ASSERT_EQ(Transfer({"write-config", Path("doc.Qvl"), "--reference", Path("ref.Qvl")}).exitCode,
+              0);
+    AwaitLinks(2);
+    // The version request, the basic block 0 request of the count, the PIN block and the ten
+    // keys; TX20 has no module version records and no audio record.
+    EXPECT_NE(m_emulator->LastReport().find("13 blocks received, 2 answered, 10 stored"),
+              std::string::npos)
+        << m_emulator->LastReport();
+    // Without the reference every group goes.
+    ASSERT_EQ(Transfer({"write-config", Path("doc.Qvl")}).exitCode, 0);
+    AwaitLinks(3);
+    EXPECT_EQ(m_emulator->LastReport().find("13 blocks received"), std::string::npos);
+}
+
+TEST_F(TransferCommands, UnservedTelephoneTypeAndAbsentTelephone) {
+    StartEmulator(MakePhone({"TF20", "TF10", false}, "phone.Qvl"));
+    const ToolResult refused = Transfer({"read-config", "-o", Path("read.Qvl")});
+    EXPECT_EQ(refused.exitCode, 4) << refused.err;
+    EXPECT_FALSE(fs::exists(Path("read.Qvl")));
+
+    // Nobody listens, or a device that answers nothing.
+    const std::string nobody = "tcp:127.0.0.1:" + std::to_string(FreeLoopbackPort());
+    EXPECT_EQ(Tool({"read-config", "-o", Path("r.Qvl"), "--device", nobody}).exitCode, 3);
+    int master = -1;
+    int slave = -1;
+    char name[64];
+    ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+    const ToolResult silent =
+        Tool({"read-config", "-o", Path("r.Qvl"), "--device", name, "--timer-open", "300"});
+    EXPECT_EQ(silent.exitCode, 3) << silent.err;
+    EXPECT_NE(silent.err.find("did not answer"), std::string::npos) << silent.err;
+    close(master);
+    close(slave);
+    EXPECT_EQ(Tool({"read-config", "--device", nobody}).exitCode, 2);
+    EXPECT_EQ(Tool({"write-config", "--device", nobody}).exitCode, 2);
+}
+
+// Two pseudo-terminal pairs joined by the test: the emulator on one, tf10ctl on the other, as
+// two programs on the two ends of a serial cable.
+class PtyCable {
+public:
+    // corruption: the share of chunks from end 0 to end 1 in which one bit is flipped, so that
+    // the frame check finds the damage.
+    explicit PtyCable(double corruption = 0) : m_corruption(corruption) {
+        for (End& end : m_ends)
+            if (openpty(&end.master, &end.slave, end.name, nullptr, nullptr) != 0)
+                return;
+        m_relay = std::thread([this] { Relay(); });
+    }
+    ~PtyCable() {
+        m_stop = true;
+        if (m_relay.joinable())
+            m_relay.join();
+        for (End& end : m_ends) {
+            close(end.master);
+            close(end.slave);
+        }
+    }
+    std::string Name(int end) const { return m_ends[static_cast<unsigned>(end)].name; }
+
+private:
+    struct End {
+        int master = -1;
+        int slave = -1;
+        char name[64] = {};
+    };
+    void Relay() {
+        while (!m_stop) {
+            pollfd watch[2] = {{m_ends[0].master, POLLIN, 0}, {m_ends[1].master, POLLIN, 0}};
+            if (poll(watch, 2, 20) <= 0)
+                continue;
+            for (int i = 0; i < 2; ++i) {
+                if (!(watch[i].revents & POLLIN))
+                    continue;
+                char buffer[512];
+                const ssize_t got = read(watch[i].fd, buffer, sizeof buffer);
+                if (got <= 0)
+                    continue;
+                if (i == 0 && m_chance(m_random) < m_corruption) {
+                    buffer[m_random() % static_cast<unsigned>(got)] ^= 0x04;
+                    ++damaged;
+                }
+                [[maybe_unused]] const ssize_t put =
+                    write(m_ends[static_cast<unsigned>(1 - i)].master, buffer,
+                          static_cast<std::size_t>(got));
+            }
+        }
+    }
+
+public:
+    std::atomic<int> damaged{0};
+
+private:
+    std::array<End, 2> m_ends;
+    double m_corruption;
+    std::mt19937 m_random{7};
+    std::uniform_real_distribution<double> m_chance{0, 1};
+    std::atomic<bool> m_stop{false};
+    std::thread m_relay;
+};
+
+TEST_F(TransferCommands, ReadAndWriteOverASerialCable) {
+    PtyCable cable;
+    const std::string phone = MakePhone({"TX10", "TX10", false}, "phone.Qvl");
+    m_emulator = std::make_unique<Child>(
+        std::vector<std::string>{"emulate", "--doc", phone, "--device", cable.Name(0), "--save-to",
+                                 Path("phone-saved.Qvl")});
+    ASSERT_TRUE(m_emulator->WaitFor("emulating")) << m_emulator->output;
+    m_device = cable.Name(1);
+    const ToolResult read = Transfer({"read-config", "-o", Path("read.Qvl")});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    AwaitLinks(1);
+    const Sections got = Configuration(Parse(ReadFile(Path("read.Qvl"))));
+    EXPECT_EQ(Differences(got, Configuration(Saved())), "");
+    EXPECT_EQ(Transfer({"write-phonebook", Path("read.Qvl")}).exitCode, 0);
+}
+
+TEST_F(TransferCommands, LossAndLineCorruptionAreOvercomeByTheRepeats) {
+    // 10% of the blocks go unanswered, 5% of what the telephone sends is damaged on the line.
+    PtyCable cable(0.05);
+    const std::string phone = MakePhone({"TX22U", "TX22U", true}, "phone.Qvl");
+    m_emulator = std::make_unique<Child>(
+        std::vector<std::string>{"emulate", "--doc", phone, "--device", cable.Name(0), "--save-to",
+                                 Path("phone-saved.Qvl"), "--loss", "0.1", "--seed", "3"});
+    ASSERT_TRUE(m_emulator->WaitFor("emulating")) << m_emulator->output;
+    m_device = cable.Name(1);
+    const ToolResult read =
+        Transfer({"read-config", "-o", Path("read.Qvl"), "--timer-data", "150"});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    AwaitLinks(1);
+    EXPECT_GT(cable.damaged, 0);
+    const Sections got = Configuration(Parse(ReadFile(Path("read.Qvl"))));
+    EXPECT_EQ(Differences(got, Configuration(Saved())), "");
+}
+
+TEST_F(TransferCommands, PinAndChargeCounterResets) {
+    StartEmulator(MakePhone({"TX20", "TX10", false}, "phone.Qvl"));
+    const ToolResult pin = Transfer({"pin-reset", "--phone", "TX20"});
+    EXPECT_EQ(pin.exitCode, 0) << pin.err;
+    AwaitLinks(1);
+    EXPECT_NE(m_emulator->LastReport().find("PIN reset"), std::string::npos);
+    const ToolResult charge = Transfer({"charge-reset"});
+    EXPECT_EQ(charge.exitCode, 0) << charge.err;
+    AwaitLinks(2);
+    EXPECT_NE(m_emulator->LastReport().find("charge counters reset"), std::string::npos);
+    // A telephone without the command: said so, and nothing sent.
+    const ToolResult none = Tool({"pin-reset", "--phone", "TX14", "--device", m_device});
+    EXPECT_EQ(none.exitCode, 4);
+    EXPECT_NE(none.err.find("offers no PIN reset"), std::string::npos) << none.err;
+}
+
+TEST_F(TransferCommands, InterruptCancelsAndKeepsTheOldDocument) {
+    StartEmulator(MakePhone({"TX10", "TX10", false}, "phone.Qvl"), {"--delay", "200"});
+    WriteFile(Path("old.Qvl"), "old");
+    Child tool({"read-config", "-o", Path("old.Qvl"), "--device", m_device});
+    ASSERT_TRUE(tool.WaitFor("State_Rx_Version")) << tool.output;
+    EXPECT_EQ(tool.Stop(SIGINT), 130);
+    EXPECT_NE(tool.output.find("cancelled"), std::string::npos) << tool.output;
+    EXPECT_EQ(ReadFile(Path("old.Qvl")), "old");
+}
+
+} // namespace
