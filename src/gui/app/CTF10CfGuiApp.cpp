@@ -1,6 +1,7 @@
 #include "CTF10CfGuiApp.h"
 
 #include "AboutBox.h"
+#include "AppTransferCommands.h"
 #include "CMainFrame.h"
 #include "HelpWindow.h"
 #include "PabxSettingsFile.h"
@@ -17,6 +18,7 @@
 #include "data/CData_Basic.h"
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
+#include "link/TransferSession.h"
 #include "platform/Cp1252.h"
 #include "platform/QtProfileStore.h"
 #include "platform/QtTimerHost.h"
@@ -76,8 +78,9 @@ CTF10CfGuiApp::~CTF10CfGuiApp() {
         qApp->removeEventFilter(this);
     m_helpWindow.reset();
     m_app.SetLinkPaneHandler(nullptr);
-    m_documentCommands.reset();
     m_mainWindow.reset();
+    m_transferCommands.reset();
+    m_documentCommands.reset();
     // The text store and the string source refer to this edition, which goes now.
     InstallUiTextStore(std::make_unique<CUiTextStore>());
     SetStringSource(nullptr);
@@ -108,7 +111,8 @@ int CTF10CfGuiApp::Run(const QStringList& arguments) {
 
 bool CTF10CfGuiApp::InitInstance(const ProgramArguments& arguments) {
     Trace::Line(kClassName, "InitInstance()");
-    m_timerHost = std::make_unique<QtTimerHost>();
+    // The transfer dialog's poll timer and the layers' time-outs share the host.
+    m_timerHost = std::make_unique<QtTimerHost>(&TransferSession::TimerProc);
     SetTimerHost(m_timerHost.get());
     const QString editionPath = arguments.edition.isEmpty()
                                     ? m_programDirectory + QLatin1Char('/') + kEditionFile
@@ -226,6 +230,10 @@ bool CTF10CfGuiApp::CreateMainWindow(const ProgramArguments& arguments) {
     m_documentCommands =
         std::make_unique<DocumentCommands>(m_app, *view, m_profile.get(), m_mainWindow.get());
     m_mainWindow->AttachDocument(view, m_documentCommands.get());
+    m_transferCommands = std::make_unique<AppTransferCommands>(m_app, *view, *m_documentCommands,
+                                                               m_mainWindow.get());
+    view->SetTransferCommands(m_transferCommands.get());
+    m_mainWindow->SetTransferCommands(m_transferCommands.get());
     qApp->installEventFilter(this);
     m_mainWindow->show();
     if (!OpenFirstDocument(arguments))

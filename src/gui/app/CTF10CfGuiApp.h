@@ -10,6 +10,7 @@
 #include <memory>
 
 class AboutBox;
+class AppTransferCommands;
 class CLanguageInfo;
 class HelpWindow;
 class CMainFrame;
@@ -64,6 +65,7 @@ public:
     CMainFrame* MainFrame() const { return m_mainWindow.get(); }
     CTF10CfView* View() const { return m_pView; }
     DocumentCommands* Document() const { return m_documentCommands.get(); }
+    AppTransferCommands* Transfers() const { return m_transferCommands.get(); }
     HelpWindow* Help() const { return m_helpWindow.get(); }
     const CLanguageInfo* LanguageInfo() const { return m_languageInfo.get(); }
     const EditionResources& Edition() const { return m_edition; }
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<CMainFrame> m_mainWindow;
     CTF10CfView* m_pView = nullptr; // owned by the main frame
     std::unique_ptr<DocumentCommands> m_documentCommands;
+    std::unique_ptr<AppTransferCommands> m_transferCommands;
     std::unique_ptr<HelpWindow> m_helpWindow;
     int m_nExitCode = 0;
     bool m_bProfileRead = false;

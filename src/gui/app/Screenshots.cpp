@@ -1,8 +1,8 @@
 #include "Screenshots.h"
 
 #include "AboutBox.h"
-#include "CTF10CfGuiApp.h"
 #include "CMainFrame.h"
+#include "CTF10CfGuiApp.h"
 #include "common_files/CLanguageInfo.h"
 
 #include <QApplication>
