@@ -73,7 +73,6 @@ int AppTransferCommands::Run(TransferCommand command) {
 }
 
 int AppTransferCommands::DoDataTransfer(int kind, bool saveCheck) {
-    Trace::Line(kClass, "DoDataTransfer() " + std::to_string(kind));
     if (!m_app.m_pDataDoc || !m_app.m_pDataTrans)
         return 0;
     CData_All& doc = *m_app.m_pDataDoc;

@@ -93,7 +93,6 @@ void CDlg_Trans::Link_Init_Trans() {
 }
 
 void CDlg_Trans::OnTransAgain() {
-    Trace::Line(kClass, "OnTransAgain()");
     m_pAgain->hide();
     m_pSession->Again();
     ShowStatus(*m_pSession);
