@@ -28,7 +28,7 @@ enum {
     KABIX_ERR_ARGUMENT = 1,  /* null pointer, unknown port code or data kind, text over 255 bytes */
     KABIX_ERR_UNMAPPED = 2,  /* the port has no entry in the port map (PABX ports by default) */
     KABIX_ERR_OPEN = 3,      /* the device or the connection could not be opened */
-    KABIX_ERR_BAD_ENTRY = 4, /* the port map entry (or KABIX_ANSWER_NAK) is malformed */
+    KABIX_ERR_BAD_ENTRY = 4, /* the port map entry (or a KABIX_ test hook value) is malformed */
 };
 
 /* The "window" argument of the open calls points to one of these. The library calls
@@ -47,7 +47,13 @@ struct KabixNotifySink {
  * first CONNECT-REQ it acknowledges. A serial open or a tcp: connect (bounded to 3 s) completes
  * inside the call; a listen: entry returns at once and the I/O thread accepts one connection.
  * An answerer refuses every CONNECT-REQ with CONNECT-NAK when the environment variable
- * KABIX_ANSWER_NAK holds a reason 1..255 at open (a hook for tests and the emulator). */
+ * KABIX_ANSWER_NAK holds a reason 1..255 at open (a hook for tests and the emulator).
+ * Line corruption (a hook for tests and the emulator), read at open by either role:
+ * KABIX_TX_CORRUPT=P (a probability 0..1) sends each DATA frame of the link, with probability P,
+ * with one payload byte inverted after its FCS was computed, so that the far end posts
+ * KBXNOTIFY_BADDATA and drops the frame; KABIX_TX_SEED=S (0..4294967295) seeds the choices, so
+ * that a run repeats (unset: a fresh seed). A malformed value fails the open with
+ * KABIX_ERR_BAD_ENTRY. Connection and DISC frames are never damaged. */
 
 /* Legacy open: a configuration link as initiator. Kept for the entry-point table. */
 KABIX_API int Kabix_Open(unsigned int* link, const unsigned int* message, int port, void* window);

@@ -48,9 +48,7 @@ bool TakeText(std::span<const std::uint8_t>& rest, std::string& text) {
     return true;
 }
 
-} // namespace
-
-Bytes EncodeFrame(FrameType type, std::span<const std::uint8_t> payload) {
+Bytes FrameContent(FrameType type, std::span<const std::uint8_t> payload) {
     Bytes content;
     content.reserve(payload.size() + 3);
     content.push_back(static_cast<std::uint8_t>(type));
@@ -58,7 +56,10 @@ Bytes EncodeFrame(FrameType type, std::span<const std::uint8_t> payload) {
     const std::uint16_t fcs = Fcs16(content);
     content.push_back(static_cast<std::uint8_t>(fcs & 0xFF));
     content.push_back(static_cast<std::uint8_t>(fcs >> 8));
+    return content;
+}
 
+Bytes Escaped(const Bytes& content) {
     Bytes frame;
     frame.reserve(content.size() * 2 + 2);
     frame.push_back(kFlag);
@@ -67,6 +68,21 @@ Bytes EncodeFrame(FrameType type, std::span<const std::uint8_t> payload) {
     }
     frame.push_back(kFlag);
     return frame;
+}
+
+} // namespace
+
+Bytes EncodeFrame(FrameType type, std::span<const std::uint8_t> payload) {
+    return Escaped(FrameContent(type, payload));
+}
+
+Bytes EncodeDamagedFrame(FrameType type, std::span<const std::uint8_t> payload,
+                         std::size_t payloadIndex) {
+    Bytes content = FrameContent(type, payload);
+    if (payloadIndex < payload.size()) {
+        content[1 + payloadIndex] ^= 0xFF;
+    }
+    return Escaped(content);
 }
 
 bool EncodeConnectRequest(const ConnectRequest& request, Bytes& payload) {

@@ -50,6 +50,11 @@ bool IsKnownFrameType(std::uint8_t type);
 // The complete frame with both flags, ready for the wire.
 Bytes EncodeFrame(FrameType type, std::span<const std::uint8_t> payload = {});
 
+// The same frame with the payload byte at payloadIndex inverted after the FCS was computed, as
+// a damaged line would deliver it: the far end's FCS check fails. Needs payloadIndex < size.
+Bytes EncodeDamagedFrame(FrameType type, std::span<const std::uint8_t> payload,
+                         std::size_t payloadIndex);
+
 // Texts longer than kMaxTextLength make the request unencodable: false, out untouched.
 bool EncodeConnectRequest(const ConnectRequest& request, Bytes& payload);
 bool DecodeConnectRequest(std::span<const std::uint8_t> payload, ConnectRequest& request);

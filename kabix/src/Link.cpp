@@ -13,7 +13,8 @@
 namespace kabix {
 
 Link::Link(Endpoint endpoint, LinkSettings settings, Notify notify)
-    : m_settings(std::move(settings)), m_notify(std::move(notify)), m_socket(endpoint.socket) {
+    : m_settings(std::move(settings)), m_notify(std::move(notify)), m_socket(endpoint.socket),
+      m_corruptRandom(m_settings.txSeed) {
     if (endpoint.listening) {
         m_listener = std::move(endpoint.fd);
         m_state = State::Accepting;
@@ -234,9 +235,23 @@ void Link::OnData(const Frame& frame) {
 }
 
 bool Link::Send(FrameType type, std::span<const std::uint8_t> payload, int timeoutMs) {
-    const Bytes frame = EncodeFrame(type, payload);
     std::lock_guard lock(m_writeMutex);
+    const Bytes frame = FrameToSend(type, payload);
     return m_stream.IsValid() && WriteAll(m_stream.Get(), m_socket, frame, timeoutMs);
+}
+
+Bytes Link::FrameToSend(FrameType type, std::span<const std::uint8_t> payload) {
+    if (type != FrameType::Data || m_settings.txCorrupt <= 0 || payload.empty()) {
+        return EncodeFrame(type, payload);
+    }
+    // A draw on the generator's 32-bit output, so that a seed gives the same choices with every
+    // standard library.
+    const double draw = static_cast<double>(m_corruptRandom()) / 4294967296.0;
+    const std::size_t index = m_corruptRandom() % payload.size();
+    if (draw >= m_settings.txCorrupt) {
+        return EncodeFrame(type, payload);
+    }
+    return EncodeDamagedFrame(type, payload, index);
 }
 
 void Link::GoUp() {

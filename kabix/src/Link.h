@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <random>
 #include <thread>
 
 namespace kabix {
@@ -18,6 +19,11 @@ struct LinkSettings {
     bool initiator = true;
     ConnectRequest request;     // what an initiator sends in CONNECT-REQ
     std::uint8_t nakReason = 0; // an answerer refuses every CONNECT-REQ with it when non-zero
+    // Test hook: each DATA frame sent is, with this probability, damaged on its way out (one
+    // payload byte inverted after the FCS), the choices drawn from a generator seeded with
+    // txSeed.
+    double txCorrupt = 0;
+    std::uint32_t txSeed = 0;
 };
 
 // One open link: the byte stream, its I/O thread and the queue of received blocks. The I/O
@@ -59,6 +65,9 @@ private:
     void OnConnectAck(const Frame& frame);
     void OnData(const Frame& frame);
     bool Send(FrameType type, std::span<const std::uint8_t> payload, int timeoutMs);
+    // The frame to send: a DATA frame is damaged as the corruption hook draws. Called with
+    // m_writeMutex held, which also guards the generator.
+    Bytes FrameToSend(FrameType type, std::span<const std::uint8_t> payload);
     void GoUp();
     void GoDown();
     void Post(unsigned int code);
@@ -73,6 +82,7 @@ private:
     std::atomic<State> m_state{State::Connecting};
     std::atomic<bool> m_closing{false};
     std::mutex m_writeMutex; // guards m_stream and keeps frames from interleaving
+    std::mt19937 m_corruptRandom;
     std::mutex m_queueMutex;
     std::deque<Bytes> m_queue;
     FrameDecoder m_decoder;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <memory>
+#include <random>
 #include <string>
 
 namespace {
@@ -65,6 +66,29 @@ bool ReadNakReason(std::uint8_t& reason) {
     return error == std::errc() && next == end && reason != 0;
 }
 
+// KABIX_TX_CORRUPT=<0..1> damages each DATA frame sent with that probability; KABIX_TX_SEED
+// seeds the choices (a fresh seed when unset).
+bool ReadTxCorruption(kabix::LinkSettings& settings) {
+    const char* probability = std::getenv("KABIX_TX_CORRUPT");
+    if (!probability || !*probability) {
+        return true;
+    }
+    const char* end = probability + std::strlen(probability);
+    const auto [next, error] = std::from_chars(probability, end, settings.txCorrupt);
+    if (error != std::errc() || next != end || !(settings.txCorrupt >= 0) ||
+        settings.txCorrupt > 1) {
+        return false;
+    }
+    const char* seed = std::getenv("KABIX_TX_SEED");
+    if (!seed || !*seed) {
+        settings.txSeed = std::random_device()();
+        return true;
+    }
+    const char* seedEnd = seed + std::strlen(seed);
+    const auto [seedNext, seedError] = std::from_chars(seed, seedEnd, settings.txSeed);
+    return seedError == std::errc() && seedNext == seedEnd;
+}
+
 kabix::LinkSettings SettingsFor(const OpenRequest& request) {
     kabix::LinkSettings settings;
     settings.initiator = request.initiator != 0;
@@ -104,7 +128,8 @@ int OpenLink(const OpenRequest& request) {
     if (mapResult != KABIX_OK) {
         return mapResult;
     }
-    if (!settings.initiator && !ReadNakReason(settings.nakReason)) {
+    if ((!settings.initiator && !ReadNakReason(settings.nakReason)) ||
+        !ReadTxCorruption(settings)) {
         return KABIX_ERR_BAD_ENTRY;
     }
     kabix::Endpoint endpoint = kabix::OpenEndpoint(entry, kConnectTimeoutMs);

@@ -68,11 +68,21 @@ int EditionResources::LoadRcc(const QString& rccPath) {
     }
     m_registered = rccPath;
     m_mapRoot = mapRoot;
+    // The build joins the shared table into the file's own strings.txt.
     return LoadFrom(QLatin1Char(':') + mapRoot);
 }
 
 int EditionResources::LoadDirectory(const QString& directory) {
     Unregister();
+    const QString common = QString::fromStdString(
+        EditionStrings::CommonFile(QFileInfo(directory).absoluteFilePath().toStdString()));
+    QByteArray content;
+    if (ReadFile(common, content)) {
+        if (!m_strings.LoadText(std::string_view(content.constData(), content.size())))
+            Trace::Line(kClassName, "LoadDirectory() bad lines in " + common.toStdString());
+    } else {
+        Trace::Line(kClassName, "LoadDirectory() no shared strings " + common.toStdString());
+    }
     return LoadFrom(directory);
 }
 
@@ -82,6 +92,7 @@ int EditionResources::LoadFrom(const QString& root) {
     QByteArray content;
     if (!ReadFile(root + QLatin1Char('/') + QLatin1String(kStringsFile), content)) {
         m_errorText = QStringLiteral("no string table in ") + root;
+        m_strings = EditionStrings();
         Trace::Line(kClassName, "Load() no string table in " + root.toStdString());
         return 0;
     }

@@ -9,7 +9,10 @@
 // One edition's resources: its string table, its version values and its pictures. They come
 // from the edition's binary resource file (Res_Pb.rcc, built from resources/editions/<NAME>/) or,
 // for tools and tests, straight from such a folder. The string table is handed out as the
-// core's string source; the version values are those the about box shows.
+// core's string source; the version values are those the about box shows. The strings every
+// edition shares (resources/editions/common/strings.txt) come first and the edition's own
+// override them: a folder reads ../common/strings.txt beside itself, an .rcc carries both
+// joined in its strings.txt (the build joins them).
 //
 // An .rcc is registered with Qt's resource system under a root of its own for as long as this
 // object lives, so that pictures stay reachable through FilePath().

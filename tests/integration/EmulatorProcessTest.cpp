@@ -45,6 +45,7 @@ public:
             const unsigned int code = m_codes.front();
             m_codes.pop_front();
             lock.unlock();
+            badData += code == KBXNOTIFY_BADDATA ? 1 : 0;
             layer.OnRx(static_cast<int>(code));
         }
         return true;
@@ -52,6 +53,7 @@ public:
 
     KabixNotifySink sink{};
     unsigned int message = 0x8001;
+    int badData = 0; // bad-data notifications delivered
 
 private:
     static void Post(void* context, unsigned int, unsigned int code) {
@@ -243,6 +245,27 @@ TEST_F(EmulatorProcess, ReachesTheConfiguratorThroughADevicePortMapEntry) {
     configurator.link.Close();
     ASSERT_TRUE(tool.WaitForOutput("transfer finished")) << tool.output;
     EXPECT_EQ(tool.Stop(SIGINT), 0);
+}
+
+// With --corrupt 1 every answer is damaged on the line: the configurator's link library finds
+// the check sum wrong, reports bad data and hands nothing up.
+TEST_F(EmulatorProcess, CorruptDamagesEveryAnswerOnTheLine) {
+    Tool tool({"emulate", "--doc", document.Path(), "--listen", endpoint, "--corrupt", "1",
+               "--seed", "5"});
+    ASSERT_TRUE(tool.WaitForOutput("emulating TX10")) << tool.output;
+    Configurator configurator;
+    ASSERT_TRUE(configurator.Connect());
+    const Bytes request = {0x10, 0x00, 0x00};
+    for (int answers = 1; answers <= 3; ++answers) {
+        ASSERT_EQ(configurator.link.Write(request.data(), 3), 3);
+        ASSERT_TRUE(configurator.pump.DeliverUntil(
+            configurator.link, [&] { return configurator.pump.badData >= answers; }));
+    }
+    EXPECT_EQ(configurator.top.blocks, 0);
+    std::array<std::uint8_t, 256> buffer{};
+    EXPECT_EQ(configurator.link.Read(buffer.data(), static_cast<int>(buffer.size())), 0);
+    configurator.link.Close();
+    EXPECT_EQ(tool.Stop(SIGTERM), 0);
 }
 
 TEST_F(EmulatorProcess, RefusesAWrongCommandLine) {

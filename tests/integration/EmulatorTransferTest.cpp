@@ -285,12 +285,9 @@ TEST_F(EmulatorTransfer, LostRefusedAndLateBlocksAreRepeatedUntilTheReadSucceeds
     EXPECT_TRUE(trans.m_Cfg == telephone.Data().m_Cfg);
 }
 
-TEST_F(EmulatorTransfer, DamagedOrDroppedLinksFailTheTransfer) {
+// Damaged frames are the link library's (dropped there); see the emulator process tests.
+TEST_F(EmulatorTransfer, DroppedLinkFailsTheTransferOnce) {
     SetUpTelephone(kSetups[0]);
-    telephone.SetFaults({.corrupt = 1});
-    EXPECT_EQ(Run(kReadCfg), CLayerPP_Data::RESULT_ERROR);
-    EXPECT_TRUE(trace.Contains("MoveBlock() can't read block!"));
-
     telephone.SetFaults({.dropAfter = 10});
     EXPECT_EQ(Run(kReadCfg), CLayerPP_Data::RESULT_ERROR);
     EXPECT_EQ(Run(kReadCfg), CLayerPP_Data::RESULT_DONE); // the drop comes once

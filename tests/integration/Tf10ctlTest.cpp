@@ -118,6 +118,53 @@ TEST_F(Tf10ctl, EditionsAndFirmware) {
     }
 }
 
+// The edition's resource file serves as well as its folder, and both bring the strings all
+// editions share: a new document carries the default charge factor and currency.
+TEST_F(Tf10ctl, EditionFromResourceFileOrFolder) {
+    const std::string rcc = std::string(TF10_BUILT_EDITIONS_DIR) + "/KAVLAN/Res_Pb.rcc";
+    for (const std::string& edition : {rcc, Edition("KAVLAN")}) {
+        SCOPED_TRACE(edition);
+        const Result made = Run({"new", "--phone", "TX20", "--edition", edition, "-o", "k.Qvl"});
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+        const std::string text = ReadFile(Path("k.Qvl"));
+        EXPECT_NE(text.find("\r\nPayMult=0,12\r\n"), std::string::npos);
+        EXPECT_NE(text.find("\r\nPayStr=EUR\r\n"), std::string::npos);
+        const Result info = Run({"info", "k.Qvl", "--edition", edition});
+        EXPECT_NE(info.out.find("oem=KAVLAN\n"), std::string::npos) << info.out << info.err;
+    }
+    ASSERT_EQ(Run({"new", "--phone", "TX10", "-o", "d.Qvl"}).exitCode, 0);
+    EXPECT_NE(ReadFile(Path("d.Qvl")).find("\r\nPayMult=0,12\r\n"), std::string::npos);
+}
+
+// A language text file changed by hand fails the check until it is signed again.
+TEST_F(Tf10ctl, SignTextsRefreshesTheSignature) {
+    const std::string file = Path("texts.txt");
+    fs::copy_file(std::string(TF10_LANG_DIR) + "/TF10Cf_UK.txt", file);
+    EXPECT_EQ(Run({"sign-texts", "--check", file}).exitCode, 0);
+    std::ofstream(file, std::ios::app) << "__resText_STRING:IDS_STR_KEY_INF_ALL = Everyone\r\n";
+    const Result stale = Run({"sign-texts", "--check", file});
+    EXPECT_EQ(stale.exitCode, 1);
+    EXPECT_NE(stale.out.find("signature does not match"), std::string::npos) << stale.out;
+
+    ASSERT_EQ(Run({"sign-texts", file}).exitCode, 0);
+    const Result fresh = Run({"sign-texts", "--check", file});
+    EXPECT_EQ(fresh.exitCode, 0);
+    EXPECT_NE(fresh.out.find("signature matches"), std::string::npos) << fresh.out;
+    const std::string text = ReadFile(file);
+    std::size_t signatures = 0;
+    for (std::size_t at = text.find("__md5Signature"); at != std::string::npos;
+         at = text.find("__md5Signature", at + 1))
+        ++signatures;
+    EXPECT_EQ(signatures, 1u);
+    EXPECT_NE(text.find("= Everyone\r\n"), std::string::npos);
+
+    // A file without a signature line gets one.
+    std::ofstream(Path("bare.txt")) << "__resText_STRING:IDS_STR_KEY_INF_ALL = All\r\n";
+    ASSERT_EQ(Run({"sign-texts", Path("bare.txt")}).exitCode, 0);
+    EXPECT_EQ(ReadFile(Path("bare.txt")).rfind("__md5Signature = ", 0), 0u);
+    EXPECT_EQ(Run({"sign-texts", "--check", Path("bare.txt")}).exitCode, 0);
+}
+
 TEST_F(Tf10ctl, ConvertWritesTheCurrentPhonebookLayout) {
     for (const char* fixture : {"phonebook-numbered.Qvl", "phonebook-oldest.Qvl"}) {
         SCOPED_TRACE(fixture);
@@ -151,7 +198,11 @@ TEST_F(Tf10ctl, FailuresGiveOneLineAndTheirExitCode) {
         {{"new", "--phone", "TX10", "-o", "/nonexistent/folder/x.Qvl"}, 1, "cannot write"},
         {{"new", "--phone", "TX10", "-o", "folder"}, 1, "it is a folder"},
         {{"new", "--phone", "TX10", "--edition", "/nonexistent", "-o", "x.Qvl"}, 1, "no edition"},
-        {{"new", "--phone", "TX10", "--edition", "Res_Pb.rcc", "-o", "x.Qvl"}, 1, "(.rcc)"},
+        {{"new", "--phone", "TX10", "--edition", "Res_Pb.rcc", "-o", "x.Qvl"},
+         1,
+         "no edition in 'Res_Pb.rcc'"},
+        {{"sign-texts"}, 2, "sign-texts needs a FILE"},
+        {{"sign-texts", "missing.txt"}, 1, "cannot sign 'missing.txt'"},
         {{"info", "missing.Qvl"}, 1, "cannot read 'missing.Qvl': No such file"},
         {{"info", "folder"}, 1, "not a file"},
         {{"info"}, 2, "info needs one document"},
@@ -191,8 +242,11 @@ TEST_F(Tf10ctl, FailedWriteKeepsTheOldDocument) {
 }
 
 TEST_F(Tf10ctl, HelpForTheToolAndEveryCommand) {
-    const std::vector<std::vector<std::string>> calls{
-        {"--help"}, {"new", "--help"}, {"convert", "--help"}, {"info", "--help"}};
+    const std::vector<std::vector<std::string>> calls{{"--help"},
+                                                      {"new", "--help"},
+                                                      {"convert", "--help"},
+                                                      {"info", "--help"},
+                                                      {"sign-texts", "--help"}};
     for (const auto& call : calls) {
         SCOPED_TRACE(call[0]);
         const Result result = Run(call);

@@ -150,3 +150,17 @@ TEST(FrameDecoder, AcceptsLargestDataBlock) {
     ASSERT_EQ(decoded.frames.size(), 1u);
     EXPECT_EQ(decoded.frames[0].payload.size(), 256u);
 }
+
+// Inverting any payload byte, also one that becomes or stops being a flag or escape, keeps the
+// frame's shape and fails only its FCS.
+TEST(Framing, DamagedFrameFailsTheFcsCheckOnly) {
+    const Bytes payload{0x00, 0x81, 0x82, 0x7E, 0x7D, 0x55};
+    for (std::size_t index = 0; index < payload.size(); ++index) {
+        const Decoded decoded =
+            DecodeAll(Concat({kabix::EncodeDamagedFrame(FrameType::Data, payload, index),
+                              kabix::EncodeFrame(FrameType::Data, payload)}));
+        EXPECT_EQ(decoded.badData, 1) << index;
+        ASSERT_EQ(decoded.frames.size(), 1u) << index;
+        EXPECT_EQ(decoded.frames[0].payload, payload) << index;
+    }
+}

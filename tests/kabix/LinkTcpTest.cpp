@@ -99,3 +99,38 @@ TEST(LinkOverTcp, ListenerClosesBeforeAnyoneCame) {
     Kabix_Close(link);
     EXPECT_TRUE(events.Codes().empty());
 }
+
+// A link opened with the corruption hook damages its DATA frames on the way out: with P = 1 the
+// far end reports each as bad data and queues nothing, while the handshake and the other
+// direction stay intact.
+TEST(LinkOverTcp, CorruptionHookDamagesEveryDataFrameItSends) {
+    const std::uint16_t port = kabixtest::FreeTcpPort();
+    const ScopedEnv listen("KABIX_PABX_TCPIP", Loopback("listen", port));
+    const ScopedEnv connect("KABIX_PABX_CTI", Loopback("tcp", port));
+    NotifyRecorder senderEvents;
+    NotifyRecorder receiverEvents;
+    unsigned int sender = 0;
+    {
+        const ScopedEnv corrupt("KABIX_TX_CORRUPT", "1");
+        const ScopedEnv seed("KABIX_TX_SEED", "42");
+        sender = kabixtest::OpenLink(kListenPort, 0, senderEvents);
+    }
+    const unsigned int receiver = kabixtest::OpenLink(kConnectPort, 1, receiverEvents);
+    ASSERT_NE(sender, 0u);
+    ASSERT_NE(receiver, 0u);
+    ASSERT_TRUE(receiverEvents.WaitFor(KBXNOTIFY_CONNECT));
+    ASSERT_TRUE(senderEvents.WaitFor(KBXNOTIFY_CONNECT));
+
+    const Bytes block{0x10, 0x00, 0x7E};
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_EQ(Kabix_Write(sender, block.data(), 3), 3);
+        ASSERT_TRUE(receiverEvents.WaitFor(KBXNOTIFY_BADDATA, i));
+    }
+    std::uint8_t buffer[256];
+    EXPECT_EQ(Kabix_Read(receiver, buffer, sizeof buffer), 0);
+    ExpectTransfer(receiver, sender, senderEvents, block);
+    EXPECT_EQ(receiverEvents.Codes(),
+              (Codes{KBXNOTIFY_CONNECT, KBXNOTIFY_BADDATA, KBXNOTIFY_BADDATA, KBXNOTIFY_BADDATA}));
+    Kabix_Close(receiver);
+    Kabix_Close(sender);
+}

@@ -49,6 +49,9 @@ TEST(EditionResources, BuiltFileAndSourceFolderAgree) {
             EXPECT_EQ(resources->Strings().LoadString(IDS_DER_OEM), edition.oem);
             EXPECT_EQ(resources->Strings().LoadString(IDS_DER_APPCFG), edition.appCfg);
             EXPECT_EQ(resources->Strings().LoadString(IDS_DER_APPDIALNAME), edition.appDialName);
+            // The shared strings come along, under the edition's own.
+            EXPECT_EQ(resources->Strings().LoadString(320), "0,12");
+            EXPECT_FALSE(resources->Strings().LoadString(3119).empty());
             EXPECT_FALSE(resources->VersionValues().productName.isEmpty());
             EXPECT_EQ(resources->VersionValues().productVersion.count(QLatin1Char(',')), 3);
         }

@@ -15,3 +15,5 @@ int RunReadPhonebook(const std::vector<std::string>& arguments);
 int RunWritePhonebook(const std::vector<std::string>& arguments);
 int RunPinReset(const std::vector<std::string>& arguments);
 int RunChargeReset(const std::vector<std::string>& arguments);
+// Language text files (SignTextsCommand.cpp).
+int RunSignTexts(const std::vector<std::string>& arguments);

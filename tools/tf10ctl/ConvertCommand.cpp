@@ -10,10 +10,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tf10ctl convert DOC -o OUT [--edition FOLDER]\n"
+    "Usage: tf10ctl convert DOC -o OUT [--edition RCC|DIR]\n"
     "Reads a document of any layout and writes it in the current layout.\n"
-    "  --edition FOLDER   edition folder holding strings.txt (default: the folder beside the\n"
-    "                     program named after the document's OEM, else editions/ORVEX)\n"
+    "  --edition RCC|DIR  edition resource file (Res_Pb.rcc) or edition folder holding\n"
+    "                     strings.txt (default: the folder beside the program named after\n"
+    "                     the document's OEM, else editions/ORVEX)\n"
     "  -o OUT             the document to write (may be DOC itself)\n";
 
 } // namespace

@@ -11,11 +11,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tf10ctl info DOC [--edition FOLDER]\n"
+    "Usage: tf10ctl info DOC [--edition RCC|DIR]\n"
     "Prints what a document holds as key=value lines: telephone type, OEM, firmware, key,\n"
     "MSN and phonebook counts, and for every optional group 1 when the telephone has it.\n"
-    "  --edition FOLDER   edition folder holding strings.txt (default: the folder beside the\n"
-    "                     program named after the document's OEM, else editions/ORVEX)\n";
+    "  --edition RCC|DIR  edition resource file (Res_Pb.rcc) or edition folder holding\n"
+    "                     strings.txt (default: the folder beside the program named after\n"
+    "                     the document's OEM, else editions/ORVEX)\n";
 
 int ModulesOfKind(const CData_AllCfg& cfg, int kind) {
     int count = 0;

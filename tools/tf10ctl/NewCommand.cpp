@@ -13,14 +13,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tf10ctl new --phone TYPE [--firmware X.YY] [--edition FOLDER] -o DOC\n"
+    "Usage: tf10ctl new --phone TYPE [--firmware X.YY] [--edition RCC|DIR] -o DOC\n"
     "Writes a new document for a telephone type, as the configurator makes it: default values,\n"
     "the edition's default keys and entries.\n"
     "  --phone TYPE       TF10, TF14, TF16, TX08, TX08U, TX10, TX12, TX14, TX16, TX20, TX22, "
     "TX22U\n"
     "  --firmware X.YY    firmware version of the telephone (default: the edition's)\n"
-    "  --edition FOLDER   edition folder holding strings.txt (default: editions/ORVEX beside\n"
-    "                     the program)\n"
+    "  --edition RCC|DIR  edition resource file (Res_Pb.rcc) or edition folder holding\n"
+    "                     strings.txt (default: editions/ORVEX beside the program)\n"
     "  -o DOC             the document to write\n";
 
 // Digits, one dot, one to three digits, as the version record holds it.

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 ToolSession::ToolSession() {
-    SetStringSource(&m_strings);
+    SetStringSource(&m_edition.Strings());
     SetTheApp(&m_app);
 }
 
@@ -16,19 +16,9 @@ ToolSession::~ToolSession() {
     SetStringSource(nullptr);
 }
 
-bool ToolSession::LoadEdition(const std::string& folder, std::string& error) {
-    if (folder.ends_with(".rcc")) {
-        error = "edition resource files (.rcc) are not supported yet; give an edition folder";
-        return false;
-    }
-    const std::filesystem::path file = std::filesystem::path(folder) / "strings.txt";
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(file, ignored)) {
-        error = "no edition in '" + folder + "' (strings.txt missing)";
-        return false;
-    }
-    if (!m_strings.LoadFile(file.string())) {
-        error = "cannot read the edition strings '" + file.string() + "'";
+bool ToolSession::LoadEdition(const std::string& path, std::string& error) {
+    if (!m_edition.Load(QString::fromStdString(path))) {
+        error = "no edition in '" + path + "' (" + m_edition.ErrorText().toStdString() + ")";
         return false;
     }
     m_app.DerivatLoad();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CTF10CfApp.h"
-#include "app/EditionStrings.h"
+#include "platform/EditionResources.h"
 
 #include <string>
 
@@ -14,8 +14,8 @@ public:
     ToolSession(const ToolSession&) = delete;
     ToolSession& operator=(const ToolSession&) = delete;
 
-    // Loads an edition folder (holding strings.txt) and reads its edition strings. Returns
-    // false with a message when the edition cannot be used.
+    // Loads an edition, from its resource file (Res_Pb.rcc) or its folder (holding strings.txt),
+    // and reads its edition strings. Returns false with a message when it cannot be used.
     bool LoadEdition(const std::string& folder, std::string& error);
     // Loads the edition a command on an existing document uses: the given folder, else the
     // folder beside the program named after the document's OEM (so that the edition's own
@@ -30,6 +30,6 @@ public:
     static constexpr const char* kDefaultEdition = "ORVEX";
 
 private:
-    EditionStrings m_strings;
+    EditionResources m_edition;
     CTF10CfApp m_app;
 };

@@ -381,6 +381,8 @@ int TransferCommandRun::Run() {
     }
     if (!WriteOutputs(error))
         return Fail(kExitFailure, error);
+    // A fast link ends before the first progress step shows: always say that it worked.
+    std::cerr << "tf10ctl: " << m_info.name << " done\n";
     return kExitOk;
 }
 

@@ -25,6 +25,7 @@ constexpr const char* kUsage =
     "  pin-reset       reset the telephone's PIN\n"
     "  charge-reset    reset the telephone's call-charge counters\n"
     "  emulate         play a telephone for the configurator over a device or a TCP port\n"
+    "  sign-texts      write or check the signature line of language text files\n"
     "Options:\n"
     "  --trace   write the trace log (a .Lg file in the working folder)\n"
     "  --help    this text; COMMAND --help shows the command's usage\n"
@@ -47,6 +48,7 @@ constexpr Command kCommands[] = {
     {"pin-reset", RunPinReset},
     {"charge-reset", RunChargeReset},
     {"emulate", RunEmulate},
+    {"sign-texts", RunSignTexts},
 };
 
 } // namespace

@@ -90,6 +90,20 @@ int EditionStrings::LoadFile(const std::string& path) {
     return LoadText(content.str());
 }
 
+int EditionStrings::LoadEdition(const std::string& folder) {
+    int result = 1;
+    const std::string common = CommonFile(folder);
+    if (std::ifstream(common).good())
+        result = LoadFile(common);
+    else
+        Trace::Line(kClass, "LoadEdition() no shared strings " + common);
+    return LoadFile(folder + "/strings.txt") && result ? 1 : 0;
+}
+
+std::string EditionStrings::CommonFile(const std::string& editionFolder) {
+    return editionFolder + "/../common/strings.txt";
+}
+
 int EditionStrings::LoadText(std::string_view text) {
     int result = 1;
     int lineNumber = 0;

@@ -7,7 +7,9 @@
 #include <string_view>
 
 // An edition's string table read from its text file (resources/editions/<NAME>/strings.txt),
-// so that the core and its tests can use an edition without the toolkit.
+// so that the core and its tests can use an edition without the toolkit. The numbered
+// user-interface strings that every edition shares live once in common/strings.txt beside the
+// edition folders; LoadEdition reads that table first and the edition's own file over it.
 //
 // File format (UTF-8): one string per line, "id<TAB>symbol<TAB>text"; the text may be empty and
 // keeps leading blanks; "\n", "\t" and "\\" in the text stand for a line feed, a tab and a
@@ -19,6 +21,12 @@ public:
     // every line was read, 0 when the file cannot be opened or a line is malformed (the
     // well-formed lines are kept; each bad line is traced).
     int LoadFile(const std::string& path);
+    // Loads an edition folder: the shared table (<folder>/../common/strings.txt) when it exists,
+    // then <folder>/strings.txt. Returns 1 when both were read in full (a missing shared table
+    // is traced and tolerated), 0 when the edition's own file cannot be read or a line is bad.
+    int LoadEdition(const std::string& folder);
+    // Where the shared table of the editions beside an edition folder lies.
+    static std::string CommonFile(const std::string& editionFolder);
     // The same for text already in memory.
     int LoadText(std::string_view text);
 

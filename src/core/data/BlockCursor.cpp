@@ -1,14 +1,15 @@
 #include "data/BlockCursor.h"
 
+#include "data/BlockText.h"
 #include "data/CData.h"
-#include "data/CData_CharSet.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
-// Names and displayed texts use the telephone's full character set.
-constexpr int kFullSet = 1;
+BlockText::Coding CodingOf(BlockCursor::Text kind) {
+    return kind == BlockCursor::Text::Converted ? BlockText::Coding::PhoneCharSet
+                                                : BlockText::Coding::Raw;
+}
 } // namespace
 
 BlockCursor::BlockCursor(std::uint8_t* block, int position)
@@ -30,15 +31,7 @@ void BlockCursor::PutNumber(std::uint32_t value, int byteCount) {
 }
 
 void BlockCursor::PutText(std::string_view text, Text kind) {
-    if (Room() == 0)
-        return;
-    const std::size_t length = std::min({text.size(), Room() - 1, std::size_t{255}});
-    PutByte(static_cast<int>(length));
-    std::uint8_t* characters = m_block + m_nPosition;
-    std::memcpy(characters, text.data(), length);
-    if (kind == Text::Converted)
-        CData_CharSet::PcToPhone(characters, length, kFullSet);
-    m_nPosition += static_cast<int>(length);
+    m_nPosition = BlockText::Put(m_block, m_nPosition, text, CodingOf(kind));
 }
 
 int BlockCursor::GetByte() {
@@ -63,10 +56,5 @@ std::uint32_t BlockCursor::GetNumber(int byteCount) {
 }
 
 void BlockCursor::GetText(std::string& out, std::size_t limit, Text kind) {
-    const auto length = static_cast<std::size_t>(GetByte());
-    const std::size_t taken = std::min({length, limit, Room()});
-    CData_CharSet::memcpycstr(out, m_block + m_nPosition, taken);
-    if (kind == Text::Converted)
-        CData_CharSet::PhoneToPc(out.data(), out.size(), kFullSet);
-    m_nPosition += static_cast<int>(taken);
+    m_nPosition = BlockText::Get(m_block, m_nPosition, limit, out, CodingOf(kind));
 }

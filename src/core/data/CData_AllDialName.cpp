@@ -78,6 +78,8 @@ unsigned CData_AllDialName::GetCount() const {
 
 int CData_AllDialName::MoveFile(int direction, int format) {
     if (direction != 0) {
+        // The count record states how many entries the document holds.
+        m_Basic.m_nCount = static_cast<int>(m_pList->GetCount());
         m_Basic.MoveFile(direction, format);
         m_pList->MoveFile(direction, 0);
         return 1;

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -24,6 +26,9 @@ constexpr std::uint8_t kIdPartEightOrvex = 0x37;
 constexpr std::uint8_t kIdPartEight = 0x35;
 constexpr int kPartEight = 8;
 constexpr std::uint8_t kPerMsnCommon = 255;
+// The link library's line corruption hook.
+constexpr const char* kCorruptVariable = "KABIX_TX_CORRUPT";
+constexpr const char* kSeedVariable = "KABIX_TX_SEED";
 
 using Block = std::array<std::uint8_t, CData::kBlockSize>;
 
@@ -146,15 +151,12 @@ void TelephoneEmulator::SetFaults(const Faults& faults) {
 }
 
 TelephoneEmulator::Fault TelephoneEmulator::DrawFault() {
-    // Every block takes all three draws, so one choice never shifts the others.
+    // Every block takes both draws, so one choice never shifts the other.
     const bool lose = happens(m_random, m_faults.loss);
     const bool refuse = happens(m_random, m_faults.nak);
-    const bool corrupt = happens(m_random, m_faults.corrupt);
     if (lose)
         return Fault::Loss;
-    if (refuse)
-        return Fault::Nak;
-    return corrupt ? Fault::Corrupt : Fault::None;
+    return refuse ? Fault::Nak : Fault::None;
 }
 
 // ---- protocol -------------------------------------------------------------------------------
@@ -431,7 +433,27 @@ std::vector<std::uint8_t> TelephoneEmulator::AnswerInfoText() const {
 
 int TelephoneEmulator::Open() {
     m_pending.clear();
+    SetLineCorruption();
     return CLayerPP::Open();
+}
+
+// The link library reads its hook when the link is opened; a hook this layer set before is
+// taken away again when the plan no longer asks for it.
+void TelephoneEmulator::SetLineCorruption() {
+    if (m_faults.corrupt > 0) {
+        // Written without the locale, as the library reads it.
+        char text[32] = {};
+        std::to_chars(text, text + sizeof text - 1, std::min(m_faults.corrupt, 1.0));
+        const std::string seed = std::to_string(m_faults.seed);
+        setenv(kCorruptVariable, text, 1);
+        setenv(kSeedVariable, seed.c_str(), 1);
+        m_bCorruptionSet = true;
+        trace(std::string("Open() line corruption ") + text + ", seed " + seed);
+    } else if (m_bCorruptionSet) {
+        unsetenv(kCorruptVariable);
+        unsetenv(kSeedVariable);
+        m_bCorruptionSet = false;
+    }
 }
 
 int TelephoneEmulator::OnRx(int indication) {
@@ -471,12 +493,7 @@ void TelephoneEmulator::HandleBlock() {
         if (fault == Fault::Nak)
             SendOrQueue(Refuse("fault"));
     } else {
-        std::vector<std::uint8_t> answer = Answer(m_RxBuffer.data(), m_nRxLen);
-        if (fault == Fault::Corrupt && !answer.empty()) {
-            trace("OnRx() fault: block id damaged");
-            answer[0] ^= 0x80;
-        }
-        SendOrQueue(std::move(answer));
+        SendOrQueue(Answer(m_RxBuffer.data(), m_nRxLen));
     }
     ++m_nBlocksSinceFaults;
     if (m_faults.dropAfter > 0 && !m_bDropDone && m_nBlocksSinceFaults >= m_faults.dropAfter) {

@@ -24,6 +24,9 @@
 //
 // Faults can be injected for testing the configurator's repeat and error paths; every random
 // choice comes from one generator seeded by the caller, so a run can be repeated exactly.
+// Damage on the line is left to the link library below: Open() sets its KABIX_TX_CORRUPT and
+// KABIX_TX_SEED hook, so that damaged frames fail the configurator's FCS check and are dropped
+// there, as on a noisy line.
 class TelephoneEmulator : public CLayerPP {
 public:
     static constexpr unsigned int kBufferSize = 256;
@@ -34,7 +37,7 @@ public:
 
     struct Faults {
         double loss = 0;    // a received block goes unanswered (a lost frame)
-        double corrupt = 0; // the answer's block id is damaged (an unreadable block)
+        double corrupt = 0; // a sent frame is damaged on the line (dropped by the far end)
         double nak = 0;     // the block (never the PIN block) is refused, not taken
         int delayMs = 0;    // every answer waits this long (later answers queue behind it)
         int dropAfter = 0;  // once, after this many received blocks, the link is dropped
@@ -86,11 +89,12 @@ public:
     // The protocol step without faults: the answer to one received block (empty: none).
     std::vector<std::uint8_t> Answer(const std::uint8_t* block, int length);
     // The fault plan's choice for the next received block, as HandleBlock makes it.
-    enum class Fault { None, Loss, Nak, Corrupt };
+    enum class Fault { None, Loss, Nak };
     Fault DrawFault();
 
-    // Opens the link as the answering side (0 when it cannot be opened). After the link drops
-    // the layer opens it again by itself, retrying every kReopenRetryMs while that fails.
+    // Opens the link as the answering side (0 when it cannot be opened), with the link
+    // library's line corruption set from the fault plan. After the link drops the layer opens
+    // it again by itself, retrying every kReopenRetryMs while that fails.
     int Open() override;
     int OnRx(int indication) override;
     int OnTimer() override;
@@ -111,6 +115,7 @@ private:
     void Send(const std::vector<std::uint8_t>& answer);
     void FinishLink();
     void ScheduleReopen(int delayMs);
+    void SetLineCorruption();
 
     std::vector<std::uint8_t> AnswerRequest(const Target& target, std::uint8_t requestedId);
     std::vector<std::uint8_t> StoreBlock(const Target& target, std::uint8_t* block, int length);
@@ -130,6 +135,7 @@ private:
     Faults m_faults;
     std::mt19937 m_random;
     bool m_bDropDone = false;
+    bool m_bCorruptionSet = false; // this layer set the link library's corruption hook
     int m_nBlocksSinceFaults = 0;
     bool m_bAuthorised = false;
     Report m_report;

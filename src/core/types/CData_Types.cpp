@@ -176,13 +176,12 @@ int StrToMsnStr(std::string& out, const char* text) {
 int StrToPayMultStr(std::string& out, const char* text) {
     int digits = 0;
     bool commaKept = false;
-    bool first = true;
     auto keep = [&](unsigned char c) {
-        const bool atStart = first;
-        first = false;
         if (IsNumChar(c))
             return ++digits <= 4;
-        if (c != ',' || atStart || commaKept)
+        // A comma needs a kept digit before it: after dropped characters alone it would start
+        // the value, which this reader refuses when the value is read again.
+        if (c != ',' || digits == 0 || commaKept)
             return false;
         commaKept = true;
         return true;

@@ -4,8 +4,11 @@
 #include "app/PhoneTypeCode.h"
 #include "app/ResourceIds.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +31,81 @@ TEST(EditionStrings, EveryEditionFileLoads) {
         EXPECT_FALSE(strings.LoadString(IDS_DER_PHONETYPE_TX22U).empty()) << edition;
         EXPECT_FALSE(strings.LoadString(ID_INDICATOR_PORT).empty()) << edition;
     }
+}
+
+// The numbered user-interface strings the records, lists and dialogs load by number.
+struct IdRange {
+    unsigned first;
+    unsigned last;
+};
+constexpr IdRange kNumberedStrings[] = {
+    {201, 208}, {210, 245}, {264, 265}, {270, 271}, {274, 275}, {278, 278},
+    {280, 282}, {284, 285}, {290, 292}, {295, 295}, {298, 304}, {306, 307},
+    {309, 309}, {312, 314}, {320, 321}, {324, 331}, {340, 342}, {352, 366},
+    {370, 392}, {400, 404}, {410, 417}, {420, 421}, {423, 428}, {430, 431},
+    {433, 433}, {460, 470}, {490, 490}, {580, 582}, {590, 591}, {3104, 3119},
+};
+
+std::string EditionFolder(const std::string& edition) {
+    return std::string(TF10_RESOURCES_DIR) + "/editions/" + edition;
+}
+
+TEST(EditionStrings, EveryEditionHoldsTheSharedStrings) {
+    for (const char* edition : kEditions) {
+        SCOPED_TRACE(edition);
+        EditionStrings strings;
+        ASSERT_EQ(strings.LoadEdition(EditionFolder(edition)), 1);
+        EXPECT_EQ(strings.LoadString(IDS_DER_OEM), edition);
+        for (const IdRange& range : kNumberedStrings)
+            for (unsigned id = range.first; id <= range.last; ++id)
+                EXPECT_FALSE(strings.LoadString(id).empty()) << id;
+        EXPECT_EQ(strings.LoadString(320), "0,12");
+        EXPECT_EQ(strings.LoadString(321), "EUR");
+    }
+}
+
+class EditionFolders : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_root = std::filesystem::temp_directory_path() /
+                 ("edition_strings_" + test + "_" + std::to_string(getpid()));
+        std::filesystem::create_directories(m_root / "common");
+        std::filesystem::create_directories(m_root / "E");
+    }
+    void TearDown() override { std::filesystem::remove_all(m_root); }
+    void Write(const char* name, const char* text) { std::ofstream(m_root / name) << text; }
+    std::string Edition() const { return (m_root / "E").string(); }
+
+    std::filesystem::path m_root;
+};
+
+TEST_F(EditionFolders, OwnLinesOverrideTheSharedOnes) {
+    Write("common/strings.txt", "1\tIDS_A\tshared\n2\tIDS_B\tshared\n");
+    Write("E/strings.txt", "2\tIDS_B\town\n3\tIDS_C\town\n");
+    EditionStrings strings;
+    EXPECT_EQ(strings.LoadEdition(Edition()), 1);
+    EXPECT_EQ(strings.LoadString(1), "shared");
+    EXPECT_EQ(strings.LoadString(2), "own");
+    EXPECT_EQ(strings.LoadString(3), "own");
+}
+
+TEST_F(EditionFolders, SharedTableIsOptionalTheOwnIsNot) {
+    TraceCapture capture;
+    Write("E/strings.txt", "3\tIDS_C\town\n");
+    EditionStrings strings;
+    EXPECT_EQ(strings.LoadEdition(Edition()), 1);
+    EXPECT_TRUE(capture.Contains("LoadEdition() no shared strings"));
+    EXPECT_EQ(strings.LoadString(3), "own");
+
+    Write("common/strings.txt", "bad line\n1\tIDS_A\tshared\n");
+    EditionStrings withBadShared;
+    EXPECT_EQ(withBadShared.LoadEdition(Edition()), 0);
+    EXPECT_EQ(withBadShared.LoadString(1), "shared");
+
+    std::filesystem::remove(m_root / "E/strings.txt");
+    EditionStrings withoutOwn;
+    EXPECT_EQ(withoutOwn.LoadEdition(Edition()), 0);
 }
 
 TEST(EditionStrings, TextFormat) {

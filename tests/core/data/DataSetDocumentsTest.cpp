@@ -157,3 +157,25 @@ TEST(DataSetDocument, BadValuesTakeTheirSubstitutes) {
 }
 
 } // namespace
+
+namespace {
+
+// What the fuzz target checks, on every fixture and on the inputs it found: a document read and
+// saved reads back to the same data set and saves to the same bytes.
+TEST(DataSetDocument, EveryFixtureSavesStably) {
+    const char* fixtures[] = {"phonebook-numbered.Qvl", "phonebook-oldest.Qvl", "phonebook-gap.Qvl",
+                              "broken-values.Qvl", "fuzz-paymult-comma.Qvl"};
+    for (const char* fixture : fixtures) {
+        SCOPED_TRACE(fixture);
+        DataSetScope scope("ORVEX", true);
+        std::unique_ptr<CData_All> data = LoadFixture(fixture);
+        data->Validate();
+        TempDocument doc;
+        const std::string first = SaveDocument(*data, doc.Path());
+        std::unique_ptr<CData_All> again = LoadDocument(doc.Path());
+        EXPECT_TRUE(*again == *data);
+        EXPECT_EQ(SaveDocument(*again, doc.Directory() + "/again.Qvl"), first);
+    }
+}
+
+} // namespace

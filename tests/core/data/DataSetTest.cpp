@@ -144,6 +144,7 @@ TEST(DataSetDocument, PhonebookIsWrittenSortedAndRenumbered) {
     EXPECT_EQ(first->GetInfo(1), "Name 0");
     EXPECT_EQ(first->GetInfo(2), "03012342"
                                  "9");
+    EXPECT_NE(doc.Text().find("[DialNameBasic_00000000]\r\nCount=30\r\n"), std::string::npos);
 }
 
 TEST(DataSetEquality, DifferenceInOneModuleKeyCounts) {

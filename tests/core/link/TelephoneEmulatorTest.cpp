@@ -9,6 +9,7 @@
 #include "data/CData_DialName.h"
 
 #include <array>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -264,7 +265,6 @@ TEST(TelephoneFaults, SameSeedGivesTheSameFaults) {
     TelephoneEmulator::Faults faults;
     faults.loss = 0.2;
     faults.nak = 0.2;
-    faults.corrupt = 0.2;
     faults.seed = 7;
     TelephoneEmulator first;
     TelephoneEmulator second;
@@ -277,12 +277,12 @@ TEST(TelephoneFaults, SameSeedGivesTheSameFaults) {
         EXPECT_EQ(drawn.back(), second.DrawFault());
         faulty += drawn.back() != TelephoneEmulator::Fault::None;
     }
-    EXPECT_GT(faulty, 60); // about 1 - 0.8^3 of 200
-    EXPECT_LT(faulty, 140);
+    EXPECT_GT(faulty, 45); // about 1 - 0.8^2 of 200
+    EXPECT_LT(faulty, 100);
 
     faults.seed = 8;
     second.SetFaults(faults);
-    first.SetFaults({.loss = 0.2, .corrupt = 0.2, .nak = 0.2, .seed = 7});
+    first.SetFaults({.loss = 0.2, .nak = 0.2, .seed = 7});
     bool differs = false;
     for (int i = 0; i < 200; ++i)
         differs |= first.DrawFault() != second.DrawFault();
@@ -361,7 +361,7 @@ TEST_F(TelephoneLink, AnswersAfterTheDelayAndReportsWhenTheLinkDrops) {
     EXPECT_EQ(link.opens, 2); // ready for the next transfer
 }
 
-TEST_F(TelephoneLink, FaultsLoseRefuseDamageAndDropAsAsked) {
+TEST_F(TelephoneLink, FaultsLoseRefuseAndDropAsAsked) {
     phone.SetFaults({.loss = 1});
     link.Deliver(versionRequest);
     EXPECT_TRUE(link.written.empty());
@@ -376,7 +376,8 @@ TEST_F(TelephoneLink, FaultsLoseRefuseDamageAndDropAsAsked) {
     phone.SetFaults({.corrupt = 1, .dropAfter = 2});
     link.Deliver(versionRequest);
     ASSERT_EQ(link.written.size(), 3u);
-    EXPECT_EQ(link.written[2][0], 0x90);
+    // Line damage is left to the link library: the answer leaves the layer intact.
+    EXPECT_EQ(link.written[2], Build(phone.Data().m_Version, DataDir::ToBlock));
     EXPECT_EQ(link.closes, 0);
     link.Deliver(versionRequest);
     EXPECT_EQ(link.closes, 1);
@@ -386,6 +387,35 @@ TEST_F(TelephoneLink, FaultsLoseRefuseDamageAndDropAsAsked) {
     link.Deliver(versionRequest);
     link.Deliver(versionRequest);
     EXPECT_EQ(link.closes, 1); // the link is dropped only once
+}
+
+// Line damage is the link library's: the layer sets its hook (probability and seed) before it
+// opens the link, and takes away only a hook it set itself once the plan drops it.
+TEST_F(TelephoneLink, LineCorruptionIsTheLinkLibrarysHook) {
+    const auto value = [](const char* name) {
+        const char* text = std::getenv(name);
+        return text ? std::string(text) : std::string("(unset)");
+    };
+    unsetenv("KABIX_TX_CORRUPT");
+    unsetenv("KABIX_TX_SEED");
+    phone.SetFaults({.corrupt = 0.25, .seed = 9});
+    phone.Close();
+    ASSERT_EQ(phone.Open(), 1);
+    EXPECT_EQ(value("KABIX_TX_CORRUPT"), "0.25");
+    EXPECT_EQ(value("KABIX_TX_SEED"), "9");
+    phone.SetFaults({});
+    phone.Close();
+    ASSERT_EQ(phone.Open(), 1);
+    EXPECT_EQ(value("KABIX_TX_CORRUPT"), "(unset)");
+    EXPECT_EQ(value("KABIX_TX_SEED"), "(unset)");
+
+    setenv("KABIX_TX_CORRUPT", "0.5", 1); // the user's own setting stays
+    TelephoneEmulator other;
+    FakeLink otherLink;
+    otherLink.LinkUp(&other);
+    ASSERT_EQ(other.Open(), 1);
+    EXPECT_EQ(value("KABIX_TX_CORRUPT"), "0.5");
+    unsetenv("KABIX_TX_CORRUPT");
 }
 
 } // namespace

@@ -61,6 +61,7 @@ TEST(CharacterFilters, KeepTheirClassAndReportDrops) {
         {T::StrToPayMultStr, "12,", "12,", 1, nullptr},
         {T::StrToPayMultStr, "12a34", "1234", 0, "StrToPayMultStr() Invalid char!"},
         {T::StrToPayMultStr, ",5", "5", 0, "StrToPayMultStr() Invalid char!"},
+        {T::StrToPayMultStr, "x,5", "5", 0, "StrToPayMultStr() Invalid char!"},
         {T::StrToPayMultStr, "1,2,3", "1,23", 0, "StrToPayMultStr() Invalid char!"},
         {T::StrToPayMultStr, "12345", "1234", 0, "StrToPayMultStr() Invalid char!"},
         {T::StrToPayMultStr, "1,2345", "1,234", 0, "StrToPayMultStr() Invalid char!"},
