@@ -227,8 +227,11 @@ bool CTF10CfGuiApp::CreateMainWindow(const ProgramArguments& arguments) {
         if (m_mainWindow)
             m_mainWindow->SetLinkPaneText(Cp1252::ToQString(text));
     });
-    m_documentCommands =
-        std::make_unique<DocumentCommands>(m_app, *view, m_profile.get(), m_mainWindow.get());
+    // Failures go through the start-up's own message boxes, which tests replace.
+    DocumentPrompts documentPrompts = DocumentPrompts::Standard();
+    documentPrompts.showError = m_prompts.stop;
+    m_documentCommands = std::make_unique<DocumentCommands>(m_app, *view, m_profile.get(),
+                                                            m_mainWindow.get(), documentPrompts);
     m_mainWindow->AttachDocument(view, m_documentCommands.get());
     m_transferCommands = std::make_unique<AppTransferCommands>(m_app, *view, *m_documentCommands,
                                                                m_mainWindow.get());
@@ -244,13 +247,26 @@ bool CTF10CfGuiApp::CreateMainWindow(const ProgramArguments& arguments) {
     return true;
 }
 
-// A document named on the command line, else a new one. An existing file is a document; any
-// other argument is one unless it looks like an option ("/SIMU") or the arguments carry the
-// values of a QPX PABX.
+namespace {
+
+// "/SIMU", "/SYSTEL", "/QPX", "/DOWNLOAD", alone or followed by "/" and values.
+bool IsConfiguratorOption(const QString& argument) {
+    for (const char* option : {"/SIMU", "/SYSTEL", "/QPX", "/DOWNLOAD"}) {
+        const QLatin1String name(option);
+        if (argument.startsWith(name) &&
+            (argument.size() == name.size() || argument.at(name.size()) == QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A document named on the command line, else a new one. The configurator's options are no
+// documents, nor are the arguments of a QPX PABX, which carry its values.
 bool CTF10CfGuiApp::OpenFirstDocument(const ProgramArguments& arguments) {
     for (const QString& argument : arguments.configuratorArguments) {
-        const bool option = argument.startsWith(QLatin1Char('/')) || m_app.m_bQPX;
-        if (option && !QFileInfo(argument).isFile())
+        if (IsConfiguratorOption(argument) || m_app.m_bQPX)
             continue;
         if (m_documentCommands->OpenPath(argument))
             return true;

@@ -7,6 +7,8 @@
 #include "common_files/CUiTextStore.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/UiTextApply.h"
+#include "data/CData_All.h"
+#include "docview/DocumentCommands.h"
 #include "platform/QtProfileStore.h"
 
 #include <QAction>
@@ -87,6 +89,7 @@ private slots:
     void pabxSettingsChooseKeyAndQpxMode();
     void pabxRunKeepsTheUsersLink();
     void exitWritesTheProfile();
+    void documentFromTheCommandLine();
     void otherEditionFromTheCommandLine();
     void aboutText_data();
     void aboutText();
@@ -306,6 +309,31 @@ void StartupTest::exitWritesTheProfile() {
     QCOMPARE(profile.value("Transfer/Phone").toString(), QStringLiteral("TX22"));
     QCOMPARE(profile.value("Screen/DX").toInt(), 700);
     QCOMPARE(profile.value("Screen/DY").toInt(), 500);
+}
+
+// A document named on the command line is opened and copied into the other data sets; one
+// that cannot be opened ends the start-up.
+void StartupTest::documentFromTheCommandLine() {
+    QVERIFY(Start());
+    m_app->App().m_pDataDoc->m_Cfg.m_Basic.m_strUnitName = "Office";
+    const QString path = ProgramFile("office.Qvl");
+    QVERIFY(m_app->Document()->Document().OnSaveDocument(QFile::encodeName(path).toStdString()));
+    m_app.reset();
+
+    QVERIFY(Start({path}));
+    CTF10CfApp& app = m_app->App();
+    QCOMPARE(app.m_pDataDoc->m_Cfg.m_Basic.m_strUnitName, std::string("Office"));
+    QVERIFY(*app.m_pDataRef == *app.m_pDataDoc);
+    QVERIFY(*app.m_pDataTrans == *app.m_pDataDoc);
+    QCOMPARE(app.m_bRefValid, 0);
+    QVERIFY(m_app->MainFrame()->windowTitle().startsWith(QLatin1String("office.Qvl - ")));
+    QCOMPARE(m_app->Document()->Document().IsModified(), 0);
+    m_app.reset();
+
+    QVERIFY(!Start({ProgramFile("missing.Qvl")}));
+    QCOMPARE(m_app->ExitCode(), CTF10CfGuiApp::kExitDocumentNotOpened);
+    QCOMPARE(m_log.stops.size(), 1);
+    QVERIFY(m_log.stops.front().contains(QLatin1String("missing.Qvl")));
 }
 
 void StartupTest::otherEditionFromTheCommandLine() {
