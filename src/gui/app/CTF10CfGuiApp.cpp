@@ -1,18 +1,24 @@
 #include "CTF10CfGuiApp.h"
 
 #include "AboutBox.h"
+#include "AppTransferCommands.h"
+#include "CMainFrame.h"
 #include "HelpWindow.h"
-#include "MainWindow.h"
 #include "PabxSettingsFile.h"
 #include "ProgramArguments.h"
 #include "ProgramMessages.h"
 #include "Screenshots.h"
+#include "app/PhoneTypeCode.h"
 #include "common_files/CLanguageInfo.h"
 #include "common_files/CUiTextStore.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/Trace.h"
 #include "common_files/UiTextApply.h"
+#include "data/CData_All.h"
 #include "data/CData_Basic.h"
+#include "docview/CTF10CfView.h"
+#include "docview/DocumentCommands.h"
+#include "link/TransferSession.h"
 #include "platform/Cp1252.h"
 #include "platform/QtProfileStore.h"
 #include "platform/QtTimerHost.h"
@@ -71,7 +77,10 @@ CTF10CfGuiApp::~CTF10CfGuiApp() {
     if (qApp)
         qApp->removeEventFilter(this);
     m_helpWindow.reset();
+    m_app.SetLinkPaneHandler(nullptr);
     m_mainWindow.reset();
+    m_transferCommands.reset();
+    m_documentCommands.reset();
     // The text store and the string source refer to this edition, which goes now.
     InstallUiTextStore(std::make_unique<CUiTextStore>());
     SetStringSource(nullptr);
@@ -102,7 +111,8 @@ int CTF10CfGuiApp::Run(const QStringList& arguments) {
 
 bool CTF10CfGuiApp::InitInstance(const ProgramArguments& arguments) {
     Trace::Line(kClassName, "InitInstance()");
-    m_timerHost = std::make_unique<QtTimerHost>();
+    // The transfer dialog's poll timer and the layers' time-outs share the host.
+    m_timerHost = std::make_unique<QtTimerHost>(&TransferSession::TimerProc);
     SetTimerHost(m_timerHost.get());
     const QString editionPath = arguments.edition.isEmpty()
                                     ? m_programDirectory + QLatin1Char('/') + kEditionFile
@@ -132,7 +142,11 @@ bool CTF10CfGuiApp::InitInstance(const ProgramArguments& arguments) {
     // The properties depend on the PABX modes: read them before the telephone type is chosen.
     m_app.ReadCommandLine(arguments.Cp1252Arguments(), arguments.Cp1252ProcessArguments());
     m_app.SelectStoredPhoneType();
-    CreateMainWindow();
+    // A new document takes the stored type name: the one actually chosen, when the stored one
+    // was replaced by the edition's default.
+    m_app.m_strPhone = PhoneTypeName(m_app.PhoneType());
+    if (!CreateMainWindow(arguments))
+        return false;
     StartPabxTransfer();
     return true;
 }
@@ -183,24 +197,90 @@ bool CTF10CfGuiApp::CreateTextStore() {
 }
 
 void CTF10CfGuiApp::CreateDataSets() {
-    // The four data sets (document, saved copy, transfer, reference) are created here once the
-    // data set containers join the program; the reference data set starts invalid.
-    m_app.m_bRefValid = 0;
+    m_app.CreateDataSets();
+    // The telephone type chosen by the properties is the document's; the answering-machine
+    // module decides a property of its own.
+    CTF10CfApp::DocumentHooks hooks;
+    hooks.storePhoneType = [this](int phoneType) {
+        if (m_app.m_pDataDoc)
+            m_app.m_pDataDoc->m_Version.m_nPhoneType = phoneType;
+    };
+    hooks.firstModuleType = [this] {
+        return m_app.m_pDataDoc ? m_app.m_pDataDoc->m_Cfg.m_VersionModule[0].m_nModuleType : 0;
+    };
+    m_app.SetDocumentHooks(std::move(hooks));
 }
 
-void CTF10CfGuiApp::CreateMainWindow() {
-    m_mainWindow = std::make_unique<MainWindow>();
+bool CTF10CfGuiApp::CreateMainWindow(const ProgramArguments& arguments) {
+    m_mainWindow = std::make_unique<CMainFrame>(&m_app);
     m_mainWindow->SetLanguages(m_languageInfo->Slots(), m_languageInfo->CurrentLanguage());
-    m_mainWindow->SetEditionPicture(m_edition.FilePath(QStringLiteral("logo.png")));
     m_mainWindow->PlaceFrom(m_app);
-    connect(m_mainWindow.get(), &MainWindow::helpRequested, this, &CTF10CfGuiApp::ShowHelp);
-    connect(m_mainWindow.get(), &MainWindow::aboutRequested, this, &CTF10CfGuiApp::ShowAbout);
-    connect(m_mainWindow.get(), &MainWindow::languageChosen, this, &CTF10CfGuiApp::ChooseLanguage);
+    m_mainWindow->RestoreBarState(*m_profile);
+    m_mainWindow->SetProfile(&m_app, m_profile.get());
+    connect(m_mainWindow.get(), &CMainFrame::helpRequested, this, &CTF10CfGuiApp::ShowHelp);
+    connect(m_mainWindow.get(), &CMainFrame::aboutRequested, this, &CTF10CfGuiApp::ShowAbout);
+    connect(m_mainWindow.get(), &CMainFrame::languageChosen, this, &CTF10CfGuiApp::ChooseLanguage);
+    auto* view = new CTF10CfView(m_app, m_mainWindow.get());
+    m_pView = view;
+    connect(view, &CTF10CfView::helpRequested, this, &CTF10CfGuiApp::ShowHelp);
+    m_app.SetLinkPaneHandler([this](const std::string& text) {
+        if (m_mainWindow)
+            m_mainWindow->SetLinkPaneText(Cp1252::ToQString(text));
+    });
+    // Failures go through the start-up's own message boxes, which tests replace.
+    DocumentPrompts documentPrompts = DocumentPrompts::Standard();
+    documentPrompts.showError = m_prompts.stop;
+    m_documentCommands = std::make_unique<DocumentCommands>(m_app, *view, m_profile.get(),
+                                                            m_mainWindow.get(), documentPrompts);
+    m_mainWindow->AttachDocument(view, m_documentCommands.get());
+    m_transferCommands = std::make_unique<AppTransferCommands>(m_app, *view, *m_documentCommands,
+                                                               m_mainWindow.get());
+    view->SetTransferCommands(m_transferCommands.get());
+    m_mainWindow->SetTransferCommands(m_transferCommands.get());
     qApp->installEventFilter(this);
     m_mainWindow->show();
-    // A document named on the command line is opened here once the document joins the
-    // program; then the view's values move into the document's data set, which is copied into
-    // the other three.
+    if (!OpenFirstDocument(arguments))
+        return false;
+    view->MoveDataViewToDoc();
+    CopyDocumentIntoOtherDataSets();
+    m_mainWindow->UpdateCommands();
+    return true;
+}
+
+namespace {
+
+// "/SIMU", "/SYSTEL", "/QPX", "/DOWNLOAD", alone or followed by "/" and values.
+bool IsConfiguratorOption(const QString& argument) {
+    for (const char* option : {"/SIMU", "/SYSTEL", "/QPX", "/DOWNLOAD"}) {
+        const QLatin1String name(option);
+        if (argument.startsWith(name) &&
+            (argument.size() == name.size() || argument.at(name.size()) == QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A document named on the command line, else a new one. The configurator's options are no
+// documents, nor are the arguments of a QPX PABX, which carry its values.
+bool CTF10CfGuiApp::OpenFirstDocument(const ProgramArguments& arguments) {
+    for (const QString& argument : arguments.configuratorArguments) {
+        if (IsConfiguratorOption(argument) || m_app.m_bQPX)
+            continue;
+        if (m_documentCommands->OpenPath(argument))
+            return true;
+        m_nExitCode = kExitDocumentNotOpened;
+        return false;
+    }
+    return m_documentCommands->FileNew();
+}
+
+void CTF10CfGuiApp::CopyDocumentIntoOtherDataSets() {
+    const CData_All& document = *m_app.m_pDataDoc;
+    *m_app.m_pDataSystel = document;
+    *m_app.m_pDataTrans = document;
+    *m_app.m_pDataRef = document;
 }
 
 void CTF10CfGuiApp::StartPabxTransfer() {

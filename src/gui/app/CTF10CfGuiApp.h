@@ -5,13 +5,17 @@
 #include "platform/EditionResources.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
 class AboutBox;
+class AppTransferCommands;
 class CLanguageInfo;
 class HelpWindow;
-class MainWindow;
+class CMainFrame;
+class CTF10CfView;
+class DocumentCommands;
 class QtProfileStore;
 class QtTimerHost;
 struct ProgramArguments;
@@ -33,6 +37,7 @@ public:
     static constexpr int kExitEditionMissing = 2;
     static constexpr int kExitTextsRefused = 3;
     static constexpr int kExitScreenshotsFailed = 4;
+    static constexpr int kExitDocumentNotOpened = 5;
 
     explicit CTF10CfGuiApp(UserPrompts prompts = UserPrompts::Standard());
     ~CTF10CfGuiApp() override;
@@ -57,7 +62,10 @@ public:
     void UseLanguageTexts(const QString& code);
 
     CTF10CfApp& App() { return m_app; }
-    MainWindow* MainFrame() const { return m_mainWindow.get(); }
+    CMainFrame* MainFrame() const { return m_mainWindow.get(); }
+    CTF10CfView* View() const { return m_pView; }
+    DocumentCommands* Document() const { return m_documentCommands.get(); }
+    AppTransferCommands* Transfers() const { return m_transferCommands.get(); }
     HelpWindow* Help() const { return m_helpWindow.get(); }
     const CLanguageInfo* LanguageInfo() const { return m_languageInfo.get(); }
     const EditionResources& Edition() const { return m_edition; }
@@ -73,7 +81,9 @@ private:
     void CreateLanguageInformation();
     bool CreateTextStore();
     void CreateDataSets();
-    void CreateMainWindow();
+    bool CreateMainWindow(const ProgramArguments& arguments);
+    bool OpenFirstDocument(const ProgramArguments& arguments);
+    void CopyDocumentIntoOtherDataSets();
     void StartPabxTransfer();
     unsigned ActiveHelpContext() const;
     QString CurrentLanguage() const;
@@ -89,7 +99,10 @@ private:
     std::unique_ptr<QtTimerHost> m_timerHost;
     std::unique_ptr<CLanguageInfo> m_languageInfo;
     std::unique_ptr<QtProfileStore> m_profile;
-    std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<CMainFrame> m_mainWindow;
+    CTF10CfView* m_pView = nullptr; // owned by the main frame
+    std::unique_ptr<DocumentCommands> m_documentCommands;
+    std::unique_ptr<AppTransferCommands> m_transferCommands;
     std::unique_ptr<HelpWindow> m_helpWindow;
     int m_nExitCode = 0;
     bool m_bProfileRead = false;

@@ -1,15 +1,25 @@
 #include "Screenshots.h"
 
 #include "AboutBox.h"
+#include "CDlgE_Pin.h"
+#include "CMainFrame.h"
 #include "CTF10CfGuiApp.h"
-#include "MainWindow.h"
 #include "common_files/CLanguageInfo.h"
+#include "data/CData_All.h"
+#include "docview/CTF10CfView.h"
+#include "link/CDlg_Trans.h"
+#include "link/TransferSession.h"
+#include "pages/CPropertyPageBase.h"
+#include "pages/CPropertySheetView.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QProgressBar>
 #include <cstdio>
 
 namespace Screenshots {
@@ -48,13 +58,38 @@ QPixmap OpenedMenu(QMenu& menu) {
     return picture;
 }
 
+// The transfer dialog of a configuration read while it runs: the status text of the kind, the
+// progress bar and the running pattern as a transfer shows them part way through.
+QPixmap TransferInProgress(CTF10CfGuiApp& app, QWidget* parent) {
+    CDlg_Trans dialog(app.App(), 0, std::nullopt, parent);
+    dialog.Progress()->setValue(40);
+    const std::string pattern = TransferSession::kDefaultPattern;
+    dialog.Pattern()->setText(QString::fromStdString(pattern.substr(12) + pattern.substr(0, 12)));
+    dialog.adjustSize();
+    return WithCaption(dialog);
+}
+
+// The transfer dialog after the link could not be opened: the error text and "again".
+QPixmap TransferFailed(CTF10CfGuiApp& app, QWidget* parent) {
+    CDlg_Trans dialog(app.App(), 0, std::nullopt, parent);
+    dialog.show();
+    QElapsedTimer clock;
+    clock.start();
+    while (dialog.Session().Result() == TransferResult::Running && clock.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    dialog.adjustSize();
+    QPixmap picture = WithCaption(dialog);
+    dialog.hide();
+    return picture;
+}
+
 } // namespace
 
 bool Write(CTF10CfGuiApp& app, const QString& directory) {
     if (!app.LanguageInfo() || !app.MainFrame() || !QDir().mkpath(directory))
         return false;
     const QDir target(directory);
-    MainWindow& window = *app.MainFrame();
+    CMainFrame& window = *app.MainFrame();
     window.resize(800, 600);
     bool written = true;
     for (const CLanguageInfo::Slot& slot : app.LanguageInfo()->Slots()) {
@@ -62,14 +97,32 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             continue;
         const QString code = QString::fromStdString(slot.code);
         app.UseLanguageTexts(code);
+        // The pages take their texts when they are built.
+        if (app.View())
+            app.View()->OnInitialUpdate();
+        QApplication::processEvents(); // the layout shows the new sheet by a queued call
         const auto path = [&](const char* name) {
             return target.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name), code));
         };
         written &= Save(WithCaption(window), path("mainwindow"));
+        if (CTF10CfView* view = app.View(); view && view->Sheet() && view->PageCount() > 0) {
+            // The communication page, last in the sheet, with the transfer buttons.
+            view->Sheet()->SetActivePage(view->PageCount() - 1);
+            QApplication::processEvents();
+            written &= Save(WithCaption(window), path("mainwindow_comm"));
+            view->Sheet()->SetActivePage(0);
+        }
         written &= Save(OpenedMenu(*window.HelpMenu()), path("helpmenu"));
         AboutBox about(app.Edition(), &window);
         about.adjustSize();
         written &= Save(WithCaption(about), path("about"));
+        written &= Save(TransferInProgress(app, &window), path("transfer"));
+        written &= Save(TransferFailed(app, &window), path("transfer_error"));
+        if (app.App().m_pDataDoc) {
+            CDlgE_Pin pin(*app.App().m_pDataDoc, &window);
+            pin.adjustSize();
+            written &= Save(WithCaption(pin), path("pin"));
+        }
     }
     return written;
 }

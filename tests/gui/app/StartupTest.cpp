@@ -1,12 +1,14 @@
 #include "app/AboutBox.h"
+#include "app/CMainFrame.h"
 #include "app/CTF10CfGuiApp.h"
 #include "app/HelpWindow.h"
-#include "app/MainWindow.h"
 #include "app/ProgramArguments.h"
 #include "common_files/CLanguageInfo.h"
 #include "common_files/CUiTextStore.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/UiTextApply.h"
+#include "data/CData_All.h"
+#include "docview/DocumentCommands.h"
 #include "platform/QtProfileStore.h"
 
 #include <QAction>
@@ -87,6 +89,7 @@ private slots:
     void pabxSettingsChooseKeyAndQpxMode();
     void pabxRunKeepsTheUsersLink();
     void exitWritesTheProfile();
+    void documentFromTheCommandLine();
     void otherEditionFromTheCommandLine();
     void aboutText_data();
     void aboutText();
@@ -183,21 +186,29 @@ void StartupTest::changedTextFileAsks() {
 void StartupTest::germanTextsEverywhere() {
     Profile().setValue("Language", "GER");
     QVERIFY(Start());
-    MainWindow* window = m_app->MainFrame();
+    CMainFrame* window = m_app->MainFrame();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Unbenannt - TF10 Konfigurator"));
     QCOMPARE(Titles(window->menuBar()->actions()),
              QStringList({"&Datei", "&Telefon", "Telefon&buch", "&Ansicht", "&Sprache", //
                           "&Hilfe"}));
-    QStringList items;
+    QList<QStringList> items;
     for (QAction* entry : window->menuBar()->actions()) {
         QMetaObject::invokeMethod(entry->menu(), "aboutToShow");
-        items << Titles(entry->menu()->actions());
+        QStringList texts;
+        for (const QString& text : Titles(entry->menu()->actions()))
+            texts << text.section(QLatin1Char('\t'), 0, 0).trimmed();
+        items << texts;
     }
+    QCOMPARE(items[0].front(), QStringLiteral("&Neu"));
+    QCOMPARE(items[0].back(), QStringLiteral("&Beenden"));
+    QCOMPARE(items[1], QStringList({"Konfiguration &lesen", "Konfiguration &schreiben"}));
+    QCOMPARE(items[3], QStringList({"&Symbolleiste", "Status&leiste"}));
     // The language entries come in the order the folder lists its files.
-    std::sort(items.begin() + 1, items.begin() + 3);
-    QCOMPARE(items, QStringList({"&Beenden", "GER", "UK", "&Hilfethemen",
-                                 QString::fromUtf8("&Info über TF10 Konfigurator...")}));
+    std::sort(items[4].begin(), items[4].end());
+    QCOMPARE(items[4], QStringList({"GER", "UK"}));
+    QCOMPARE(items[5],
+             QStringList({"&Hilfethemen", QString::fromUtf8("&Info über TF10 Konfigurator...")}));
 
     AboutBox about(m_app->Edition(), window);
     QCOMPARE(about.windowTitle(), QString::fromUtf8("Info über TF10 Konfigurator"));
@@ -237,7 +248,7 @@ void StartupTest::languageChoiceTakesEffectAtNextStart() {
 
 void StartupTest::helpOpensTheActiveTopic() {
     QVERIFY(Start());
-    MainWindow* window = m_app->MainFrame();
+    CMainFrame* window = m_app->MainFrame();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_F1);
     HelpWindow* help = m_app->Help();
@@ -298,6 +309,31 @@ void StartupTest::exitWritesTheProfile() {
     QCOMPARE(profile.value("Transfer/Phone").toString(), QStringLiteral("TX22"));
     QCOMPARE(profile.value("Screen/DX").toInt(), 700);
     QCOMPARE(profile.value("Screen/DY").toInt(), 500);
+}
+
+// A document named on the command line is opened and copied into the other data sets; one
+// that cannot be opened ends the start-up.
+void StartupTest::documentFromTheCommandLine() {
+    QVERIFY(Start());
+    m_app->App().m_pDataDoc->m_Cfg.m_Basic.m_strUnitName = "Office";
+    const QString path = ProgramFile("office.Qvl");
+    QVERIFY(m_app->Document()->Document().OnSaveDocument(QFile::encodeName(path).toStdString()));
+    m_app.reset();
+
+    QVERIFY(Start({path}));
+    CTF10CfApp& app = m_app->App();
+    QCOMPARE(app.m_pDataDoc->m_Cfg.m_Basic.m_strUnitName, std::string("Office"));
+    QVERIFY(*app.m_pDataRef == *app.m_pDataDoc);
+    QVERIFY(*app.m_pDataTrans == *app.m_pDataDoc);
+    QCOMPARE(app.m_bRefValid, 0);
+    QVERIFY(m_app->MainFrame()->windowTitle().startsWith(QLatin1String("office.Qvl - ")));
+    QCOMPARE(m_app->Document()->Document().IsModified(), 0);
+    m_app.reset();
+
+    QVERIFY(!Start({ProgramFile("missing.Qvl")}));
+    QCOMPARE(m_app->ExitCode(), CTF10CfGuiApp::kExitDocumentNotOpened);
+    QCOMPARE(m_log.stops.size(), 1);
+    QVERIFY(m_log.stops.front().contains(QLatin1String("missing.Qvl")));
 }
 
 void StartupTest::otherEditionFromTheCommandLine() {

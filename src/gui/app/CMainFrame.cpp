@@ -1,0 +1,528 @@
+#include "CMainFrame.h"
+
+#include "PhonebookFile.h"
+#include "app/CTF10CfApp.h"
+#include "app/ProfileStore.h"
+#include "common_files/ResourceIds.h"
+#include "common_files/StringSource.h"
+#include "common_files/Trace.h"
+#include "common_files/UiTextApply.h"
+#include "docview/CTF10CfView.h"
+#include "docview/DocumentCommands.h"
+#include "docview/DocumentNames.h"
+#include "docview/TransferCommands.h"
+#include "pages/CPropertyPageBase.h"
+#include "pages/CPropertySheetView.h"
+#include "platform/Cp1252.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr char kClass[] = "CMainFrame";
+constexpr char kBarStateSection[] = "BarState";
+constexpr char kBarStateKey[] = "State";
+constexpr int kToolTipMax = 80;
+
+// A string of the text store or the edition, or the built-in text when neither has one.
+QString UiString(unsigned id, const QString& builtIn) {
+    const std::string text = LoadUiString(id);
+    return text.empty() ? builtIn : Cp1252::ToQString(text);
+}
+
+// The part of a command's string after its first line feed: the tool tip.
+QString ToolTipOf(unsigned commandId) {
+    const QString text = Cp1252::ToQString(LoadUiString(commandId));
+    const qsizetype feed = text.indexOf(QLatin1Char('\n'));
+    return feed < 0 ? QString() : text.mid(feed + 1).left(kToolTipMax);
+}
+
+// A Qt name filter list from a "description|patterns||" filter string.
+QString NameFilter(unsigned stringId, const QString& builtIn) {
+    QStringList filters;
+    for (const auto& entry : DocumentNames::FilterEntries(LoadUiString(stringId))) {
+        const QString description = Cp1252::ToQString(entry.description);
+        const QString patterns = Cp1252::ToQString(entry.patterns).replace(';', ' ');
+        filters << (description.contains('(') ? description : description + " (" + patterns + ')');
+    }
+    return filters.isEmpty() ? builtIn : filters.join(QStringLiteral(";;"));
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CTF10CfApp* app, QWidget* parent, FramePrompts prompts)
+    : QMainWindow(parent), m_pApp(app), m_prompts(std::move(prompts)) {
+    setProperty(UiTextApply::kDialogIdProperty, IDR_MAINFRAME);
+    BuildMenus();
+    BuildToolBar();
+    BuildStatusBar();
+    auto* centre = new QWidget(this);
+    m_picture = new QLabel(centre);
+    m_picture->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(centre);
+    layout->addWidget(m_picture);
+    setCentralWidget(centre);
+    if (m_pApp && m_pApp->m_nFrameMinDX > 0 && m_pApp->m_nFrameMinDY > 0)
+        setMinimumSize(m_pApp->m_nFrameMinDX, m_pApp->m_nFrameMinDY);
+    resize(800, 600);
+    ApplyTexts();
+    UpdateCommands();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QString CMainFrame::ProgramTitle() {
+    // The document template string: title, untitled document name, ...
+    const QString untitled = UiString(IDR_MAINFRAME, QString()).section(QLatin1Char('\n'), 1, 1);
+    return (untitled.isEmpty() ? QStringLiteral("Untitled") : untitled) + QStringLiteral(" - ") +
+           UiString(AFX_IDS_APP_TITLE, QStringLiteral("TF10 Configurator"));
+}
+
+QMenu* CMainFrame::AddPopup(const QString& title, bool visible) {
+    QMenu* menu = menuBar()->addMenu(title);
+    menu->menuAction()->setVisible(visible);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        UpdateCommands();
+        UiTextApply::ApplyToMenu(menu);
+    });
+    return menu;
+}
+
+QAction* CMainFrame::AddCommand(QMenu* menu, unsigned commandId, const QString& text) {
+    QAction* action = menu->addAction(text);
+    UiTextApply::SetId(action, commandId);
+    m_commands[commandId] = action;
+    return action;
+}
+
+QAction* CMainFrame::Command(unsigned commandId) const {
+    const auto found = m_commands.find(commandId);
+    return found == m_commands.end() ? nullptr : found->second;
+}
+
+void CMainFrame::BuildMenus() {
+    m_fileMenu = AddPopup(tr("&File"), true);
+    BuildFileMenu();
+    const bool withDocument = m_pApp != nullptr;
+    // The telephone and phonebook pop-ups need the document's data sets.
+    AddPopup(tr("&Telephone"), withDocument);
+    BuildTransferMenu();
+    AddPopup(tr("&Phonebook"), withDocument && m_pApp->m_bAppDialName);
+    BuildPhonebookMenu();
+    BuildViewMenu(AddPopup(tr("&View"), withDocument));
+    m_languageMenu = AddPopup(tr("&Language"), true);
+    QMenu* help = m_helpMenu = AddPopup(tr("&Help"), true);
+    connect(AddCommand(help, ID_HELP_FINDER, tr("&Help topics")), &QAction::triggered, this,
+            [this] { emit helpRequested(0); });
+    help->addSeparator();
+    connect(AddCommand(help, ID_APP_ABOUT, tr("&About TF10 Configurator...")), &QAction::triggered,
+            this, &CMainFrame::aboutRequested);
+}
+
+void CMainFrame::BuildFileMenu() {
+    QMenu* file = m_fileMenu;
+    if (m_pApp) {
+        const auto document = [this](QAction* action, bool (DocumentCommands::*command)()) {
+            connect(action, &QAction::triggered, this,
+                    [this, command] { RunDocumentCommand(command); });
+        };
+        document(AddCommand(file, ID_FILE_NEW, tr("&New")), &DocumentCommands::FileNew);
+        document(AddCommand(file, ID_FILE_OPEN, tr("&Open...")), &DocumentCommands::FileOpen);
+        document(AddCommand(file, ID_FILE_SAVE, tr("&Save")), &DocumentCommands::FileSave);
+        document(AddCommand(file, ID_FILE_SAVE_AS, tr("Save &as...")),
+                 &DocumentCommands::FileSaveAs);
+        Command(ID_FILE_NEW)->setShortcut(QKeySequence::New);
+        Command(ID_FILE_OPEN)->setShortcut(QKeySequence::Open);
+        Command(ID_FILE_SAVE)->setShortcut(QKeySequence::Save);
+        file->addSeparator();
+        if (m_pApp->m_bAppDialName) {
+            connect(AddCommand(file, ID_FILE_EXPORT_DIALNAME, tr("&Export phonebook...")),
+                    &QAction::triggered, this, &CMainFrame::OnFileExportDialname);
+            file->addSeparator();
+        }
+        file->addSeparator();
+    }
+    QAction* exit = AddCommand(file, ID_APP_EXIT, tr("E&xit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+}
+
+void CMainFrame::BuildTransferMenu() {
+    if (!m_pApp)
+        return;
+    QMenu* telephone = menuBar()->actions().at(1)->menu();
+    const auto transfer = [this](QAction* action, int (TransferCommands::*command)()) {
+        connect(action, &QAction::triggered, this, [this, command] { RunTransfer(command); });
+    };
+    if (m_pApp->m_bAppCfg) {
+        transfer(AddCommand(telephone, ID_FILE_RX_CFG, tr("&Read configuration")),
+                 &TransferCommands::DoRxCfg);
+        transfer(AddCommand(telephone, ID_FILE_TX_CFG, tr("&Write configuration")),
+                 &TransferCommands::DoTxCfg);
+    }
+    if (m_pApp->m_bAppDialName) {
+        if (m_pApp->m_bAppCfg)
+            telephone->addSeparator();
+        transfer(AddCommand(telephone, ID_FILE_RX_DIALNAME, tr("Read &phonebook")),
+                 &TransferCommands::DoRxDialName);
+        transfer(AddCommand(telephone, ID_FILE_TX_DIALNAME, tr("Write p&honebook")),
+                 &TransferCommands::DoTxDialName);
+    }
+}
+
+void CMainFrame::BuildPhonebookMenu() {
+    if (!m_pApp)
+        return;
+    QMenu* phonebook = menuBar()->actions().at(2)->menu();
+    const std::pair<unsigned, const char*> pageCommands[] = {
+        {ID_DIALNAME_NEW, "&New entry"},
+        {ID_DIALNAME_EDIT, "&Edit entry..."},
+        {ID_DIALNAME_DELETE, "&Delete entry"},
+        {ID_DIALNAME_FIND, "&Find..."},
+        {ID_DIALNAME_PREFIX, "&Prefix rules..."}};
+    for (const auto& [id, text] : pageCommands) {
+        connect(AddCommand(phonebook, id, tr(text)), &QAction::triggered, this,
+                [this, id = id] { RunPhonebookPageCommand(id); });
+    }
+    phonebook->addSeparator();
+    connect(AddCommand(phonebook, ID_FILE_DEBUG_DIALNAME_FILL, tr("Fill with &test entries")),
+            &QAction::triggered, this, &CMainFrame::OnFileDebugDialnameFill);
+}
+
+void CMainFrame::BuildViewMenu(QMenu* view) {
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_toolBar->setWindowTitle(tr("&Toolbar"));
+    QAction* toolBar = m_toolBar->toggleViewAction();
+    view->addAction(toolBar);
+    UiTextApply::SetId(toolBar, ID_VIEW_TOOLBAR);
+    QAction* statusBarShown = AddCommand(view, ID_VIEW_STATUS_BAR, tr("&Status bar"));
+    statusBarShown->setCheckable(true);
+    statusBarShown->setChecked(true);
+    connect(statusBarShown, &QAction::toggled, this,
+            [this](bool on) { statusBar()->setVisible(on); });
+}
+
+void CMainFrame::BuildToolBar() {
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_toolBar->setMovable(true);
+    const std::pair<unsigned, QStyle::StandardPixmap> buttons[] = {
+        {ID_FILE_NEW, QStyle::SP_FileIcon},
+        {ID_FILE_OPEN, QStyle::SP_DialogOpenButton},
+        {ID_FILE_SAVE, QStyle::SP_DialogSaveButton},
+        {0, QStyle::SP_CustomBase},
+        {ID_FILE_RX_CFG, QStyle::SP_ArrowDown},
+        {ID_FILE_TX_CFG, QStyle::SP_ArrowUp},
+        {ID_FILE_RX_DIALNAME, QStyle::SP_FileDialogDetailedView},
+        {ID_FILE_TX_DIALNAME, QStyle::SP_FileDialogListView},
+        {0, QStyle::SP_CustomBase},
+        {ID_APP_ABOUT, QStyle::SP_MessageBoxInformation}};
+    for (const auto& [id, icon] : buttons) {
+        if (id == 0) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        if (QAction* action = Command(id)) {
+            action->setIcon(style()->standardIcon(icon));
+            m_toolBar->addAction(action);
+        }
+    }
+}
+
+void CMainFrame::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    if (m_pApp && m_pApp->m_bAppDialName) {
+        m_countPane = new QLabel(bar);
+        UiTextApply::SetId(m_countPane, ID_INDICATOR_COUNT);
+        bar->addPermanentWidget(m_countPane);
+    }
+    if (m_pApp && m_pApp->Properties().m_bLinkPane) {
+        m_linkPane = new QLabel(bar);
+        UiTextApply::SetId(m_linkPane, ID_INDICATOR_PORT);
+        m_linkPane->setText(QString::fromStdString(m_pApp->LinkPaneText()));
+        bar->addPermanentWidget(m_linkPane);
+    }
+}
+
+void CMainFrame::ApplyTexts() {
+    if (m_documentTitle.isEmpty())
+        setWindowTitle(ProgramTitle());
+    else
+        SetDocumentTitle(m_documentTitle);
+    UiTextApply::ApplyToDialog(this, IDR_MAINFRAME, IDR_MAINFRAME);
+    for (QAction* entry : menuBar()->actions())
+        if (QMenu* menu = entry->menu())
+            UiTextApply::ApplyToMenu(menu);
+    ApplyToolTips();
+    statusBar()->showMessage(UiString(AFX_IDS_IDLEMESSAGE, QString()));
+    ShowCount();
+    AddSimulationMarker();
+}
+
+void CMainFrame::ApplyToolTips() {
+    for (const auto& [id, action] : m_commands) {
+        const QString tip = ToolTipOf(id);
+        action->setToolTip(tip.isEmpty() ? action->text().remove(QLatin1Char('&')) : tip);
+        action->setStatusTip(Cp1252::ToQString(LoadUiString(id)).section(QLatin1Char('\n'), 0, 0));
+    }
+}
+
+void CMainFrame::SetLanguages(
+    const std::array<CLanguageInfo::Slot, CLanguageInfo::kSlotCount>& languageSlots,
+    const std::string& currentLanguage) {
+    m_languageMenu->clear();
+    auto* group = new QActionGroup(m_languageMenu);
+    const QString current = QString::fromStdString(currentLanguage);
+    for (const CLanguageInfo::Slot& slot : languageSlots) {
+        if (!slot.present)
+            continue;
+        const QString code = QString::fromStdString(slot.code);
+        QAction* action = m_languageMenu->addAction(code);
+        UiTextApply::SetId(action, slot.commandId);
+        action->setCheckable(true);
+        action->setChecked(code.compare(current, Qt::CaseInsensitive) == 0);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code] { emit languageChosen(code); });
+    }
+}
+
+void CMainFrame::SetEditionPicture(const QString& path) {
+    if (m_picture)
+        m_picture->setPixmap(QPixmap(path));
+}
+
+void CMainFrame::AttachDocument(CTF10CfView* view, DocumentCommands* commands) {
+    m_pView = view;
+    m_pDocCommands = commands;
+    m_picture = nullptr;
+    setCentralWidget(view);
+    if (!commands)
+        return;
+    // A new title follows every new, open and save: the pages and the phonebook may differ.
+    connect(commands, &DocumentCommands::titleChanged, this, [this](const QString& title) {
+        SetDocumentTitle(title);
+        UpdateCommands();
+    });
+    connect(commands, &DocumentCommands::recentFilesChanged, this, &CMainFrame::ShowRecentFiles);
+    connect(view, &CTF10CfView::linkPaneTextChanged, this, &CMainFrame::SetLinkPaneText);
+    ShowRecentFiles(commands->RecentFiles());
+    SetDocumentTitle(commands->Title());
+}
+
+void CMainFrame::SetTransferCommands(TransferCommands* commands) {
+    m_pTransfer = commands;
+    UpdateCommands();
+}
+
+void CMainFrame::ShowRecentFiles(const QStringList& files) {
+    if (!m_pApp)
+        return;
+    for (QAction* old : m_recentActions) {
+        m_commands.erase(UiTextApply::IdOf(old));
+        delete old;
+    }
+    m_recentActions.clear();
+    QAction* before = Command(ID_APP_EXIT);
+    // The recent files sit above Exit, with their own separator.
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path), this);
+        UiTextApply::SetId(action, ID_FILE_MRU_FILE1 + i);
+        m_fileMenu->insertAction(before, action);
+        m_recentActions.push_back(action);
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (m_pDocCommands && m_pDocCommands->SaveModified())
+                m_pDocCommands->OpenPath(path);
+            UpdateCommands();
+        });
+    }
+    if (!files.isEmpty())
+        m_recentActions.push_back(m_fileMenu->insertSeparator(before));
+}
+
+void CMainFrame::RunDocumentCommand(bool (DocumentCommands::*command)()) {
+    if (m_pDocCommands)
+        (m_pDocCommands->*command)();
+    UpdateCommands();
+}
+
+void CMainFrame::RunTransfer(int (TransferCommands::*command)()) {
+    if (m_pTransfer)
+        (m_pTransfer->*command)();
+    UpdateCommands();
+}
+
+bool CMainFrame::HasPhonebookPage() const {
+    return m_pView && m_pView->Sheet() && m_pView->PagePosition(IDD_DLGS_DIALNAME) >= 0;
+}
+
+void CMainFrame::RunPhonebookPageCommand(unsigned commandId) {
+    if (!HasPhonebookPage())
+        return;
+    if (m_pView->Sheet()->SetActivePage(m_pView->PagePosition(IDD_DLGS_DIALNAME)))
+        emit phonebookPageCommand(commandId);
+    UpdateCommands();
+}
+
+bool CMainFrame::IsSimulation() const {
+    return m_pApp && m_pApp->m_bSimulation;
+}
+
+void CMainFrame::UpdateCommands() {
+    if (!m_pApp)
+        return;
+    const auto enable = [this](unsigned id, bool on) {
+        if (QAction* action = Command(id))
+            action->setEnabled(on);
+    };
+    const bool qpx = m_pApp->m_bQPX != 0;
+    const PhoneTypeProperties& props = m_pApp->Properties();
+    const bool transfers = m_pTransfer != nullptr;
+    enable(ID_FILE_RX_CFG,
+           transfers && (qpx ? m_pApp->m_bPabxRxAllowed != 0 : props.m_bRxCfgEnabled != 0));
+    enable(ID_FILE_TX_CFG,
+           transfers && (qpx ? m_pApp->m_bPabxTxAllowed != 0 : props.m_bTxCfgEnabled != 0));
+    enable(ID_FILE_RX_DIALNAME, transfers);
+    enable(ID_FILE_TX_DIALNAME, transfers);
+    const CData_All* data = m_pApp->m_pDataDoc.get();
+    const bool page = HasPhonebookPage() && data;
+    enable(ID_DIALNAME_NEW, page && !data->IsDialNameFull());
+    for (unsigned id : {ID_DIALNAME_EDIT, ID_DIALNAME_DELETE, ID_DIALNAME_FIND, ID_DIALNAME_PREFIX})
+        enable(id, page && !data->IsDialNameEmpty());
+    enable(ID_FILE_EXPORT_DIALNAME, data != nullptr);
+    enable(ID_FILE_DEBUG_DIALNAME_FILL, data != nullptr);
+    for (unsigned id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS})
+        enable(id, m_pDocCommands != nullptr);
+    ShowCount();
+}
+
+void CMainFrame::ShowCount() {
+    if (!m_countPane || !m_pApp || !m_pApp->m_pDataDoc)
+        return;
+    // The pane's string ends with a sample count ("Entries: 0"); the real count takes its place.
+    QString text = UiString(ID_INDICATOR_COUNT, QStringLiteral("Entries: 0"));
+    text.remove(QRegularExpression(QStringLiteral("\\d+$")));
+    m_countPane->setText(text + QString::number(m_pApp->m_pDataDoc->m_DialNames.GetCount()));
+}
+
+void CMainFrame::SetDocumentTitle(const QString& documentTitle) {
+    m_documentTitle = documentTitle;
+    const QString program = ProgramTitle().section(QStringLiteral(" - "), 1);
+    setWindowTitle(documentTitle.isEmpty() ? ProgramTitle()
+                                           : documentTitle + QStringLiteral(" - ") + program);
+    AddSimulationMarker();
+}
+
+void CMainFrame::SetLinkPaneText(const QString& text) {
+    if (m_linkPane)
+        m_linkPane->setText(text);
+}
+
+void CMainFrame::AddSimulationMarker() {
+    if (IsSimulation() && !windowTitle().contains(QLatin1String(kSimulationMarker)))
+        setWindowTitle(windowTitle() + QLatin1String(kSimulationMarker));
+}
+
+void CMainFrame::PlaceFrom(const ProfileSettings& settings) {
+    move(settings.m_nScreenX, settings.m_nScreenY);
+    if (settings.m_nScreenDX > 0 && settings.m_nScreenDY > 0)
+        resize(settings.m_nScreenDX, settings.m_nScreenDY);
+}
+
+void CMainFrame::StorePlacement(ProfileSettings& settings) const {
+    const QRect frame = frameGeometry();
+    settings.m_nScreenX = frame.x();
+    settings.m_nScreenY = frame.y();
+    settings.m_nScreenDX = width();
+    settings.m_nScreenDY = height();
+}
+
+void CMainFrame::RestoreBarState(const ProfileStore& profile) {
+    const std::string state = profile.GetText(kBarStateSection, kBarStateKey, "");
+    if (!state.empty())
+        restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
+}
+
+void CMainFrame::SaveBarState(ProfileStore& profile) const {
+    profile.SetText(kBarStateSection, kBarStateKey, saveState().toBase64().toStdString());
+}
+
+void CMainFrame::SetProfile(ProfileSettings* settings, ProfileStore* profile) {
+    m_pSettings = settings;
+    m_pProfile = profile;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (m_pDocCommands && !m_pDocCommands->SaveModified()) {
+        event->ignore();
+        return;
+    }
+    if (m_pSettings)
+        StorePlacement(*m_pSettings);
+    if (m_pProfile)
+        SaveBarState(*m_pProfile);
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    AddSimulationMarker();
+}
+
+void CMainFrame::focusInEvent(QFocusEvent* event) {
+    QMainWindow::focusInEvent(event);
+    if (m_pView)
+        m_pView->setFocus();
+    else
+        Trace::Line(kClass, "OnSetFocus() GetActiveView()==NULL");
+}
+
+bool CMainFrame::event(QEvent* event) {
+    // The tool bar is updated when the window becomes active, as a menu is when it opens.
+    if (event->type() == QEvent::WindowActivate)
+        UpdateCommands();
+    return QMainWindow::event(event);
+}
+
+bool CMainFrame::ExportPhonebook(const QString& path) {
+    if (!m_pApp || !m_pApp->m_pDataDoc)
+        return false;
+    return PhonebookFile::Export(m_pApp->m_pDataDoc->m_DialNames,
+                                 QFile::encodeName(path).toStdString()) != 0;
+}
+
+void CMainFrame::OnFileExportDialname() {
+    Trace::Line(kClass, "OnFileExportDialname()");
+    if (!m_pApp || !m_pApp->m_pDataDoc)
+        return;
+    // The pages' values first, so that the file holds what the user sees.
+    if (m_pView && !m_pView->MoveDataViewToDoc())
+        return;
+    const QString filter = NameFilter(IDS_STR_EXPORT_FILES, tr("Text files (*.txt)"));
+    const QString path = m_prompts.chooseExportPath(this, QStringLiteral("txt"), filter);
+    if (path.isEmpty() || ExportPhonebook(path))
+        return;
+    m_prompts.showError(this, tr("The phonebook could not be written to %1.").arg(path));
+}
+
+void CMainFrame::OnFileDebugDialnameFill() {
+    Trace::Line(kClass, "OnFileDebugDialnameFill()");
+    if (!m_pApp || !m_pApp->m_pDataDoc)
+        return;
+    if (m_pView && !m_pView->MoveDataViewToDoc())
+        return;
+    PhonebookFile::FillWithTestEntries(m_pApp->m_pDataDoc->m_DialNames);
+    if (m_pView)
+        m_pView->MoveDataDocToView();
+    UpdateCommands();
+}

@@ -1,0 +1,27 @@
+#include "FramePrompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+FramePrompts FramePrompts::Standard(bool nativeDialogs) {
+    FramePrompts prompts;
+    prompts.chooseExportPath = [nativeDialogs](QWidget* parent, const QString& suffix,
+                                               const QString& filter) {
+        QFileDialog dialog(parent, QString(), QString(), filter);
+        if (!nativeDialogs)
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+        // A save dialog: the file may be new, and replacing an existing one is confirmed.
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(suffix);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().constFirst()
+                   : QString();
+    };
+    prompts.showError = [](QWidget* parent, const QString& message) {
+        QApplication::beep();
+        QMessageBox::warning(parent, QCoreApplication::applicationName(), message);
+    };
+    return prompts;
+}

@@ -1,0 +1,278 @@
+#include "GuiDocumentScope.h"
+#include "app/AppTransferCommands.h"
+#include "app/CDlgE_Pin.h"
+#include "app/CMainFrame.h"
+#include "common_files/CUiTextStore.h"
+#include "common_files/ResourceIds.h"
+#include "common_files/StringSource.h"
+#include "common_files/Trace.h"
+#include "data/CData_All.h"
+#include "docview/CTF10CfView.h"
+#include "docview/DocumentCommands.h"
+#include "link/CDlg_Trans.h"
+#include "link/TransferSession.h"
+#include "platform/Cp1252.h"
+#include "platform/QtTimerHost.h"
+#include "platform/UiTextFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <arpa/inet.h>
+#include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kTransferTimeoutMs = 30000;
+
+QString Text(unsigned id) {
+    return Cp1252::ToQString(LoadUiString(id));
+}
+
+int FreeLoopbackPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// The telephone: tf10ctl emulate on a loopback TCP port, which COM1 of the link library reaches.
+class Emulator {
+public:
+    bool Start(const QString& folder, const QStringList& options) {
+        const QString doc = folder + QStringLiteral("/phone.Qvl");
+        if (QProcess::execute(TF10CTL, {"new", "--phone", "TX22", "-o", doc}) != 0)
+            return false;
+        QFile file(doc);
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
+        QByteArray text = file.readAll();
+        text.replace("UnitName=\r\n", "UnitName=Office\r\n");
+        file.seek(0);
+        file.write(text);
+        file.close();
+        const QString endpoint = QStringLiteral("127.0.0.1:%1").arg(FreeLoopbackPort());
+        // The serial port and the USB port both lead to it, whichever the telephone uses.
+        qputenv("KABIX_COM1", ("tcp:" + endpoint).toLatin1());
+        qputenv("KABIX_USB0", ("tcp:" + endpoint).toLatin1());
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(TF10CTL,
+                        QStringList{"emulate", "--doc", doc, "--listen", endpoint} + options);
+        return m_process.waitForStarted() && WaitFor("emulating");
+    }
+    bool WaitFor(const QByteArray& text) {
+        for (int i = 0; i < 100 && !m_output.contains(text); ++i) {
+            m_process.waitForReadyRead(100);
+            m_output += m_process.readAll();
+        }
+        return m_output.contains(text);
+    }
+    ~Emulator() {
+        m_process.terminate();
+        m_process.waitForFinished(5000);
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+// What a transfer dialog showed when its transfer had ended.
+struct Outcome {
+    TransferResult result = TransferResult::Running;
+    QString info;
+    bool againShown = false;
+};
+
+} // namespace
+
+// The transfer dialog against the telephone emulator process, through the main frame's menu
+// and the transfer commands.
+class TransferDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void receiveConfigurationThroughTheMenu();
+    void wrongPinShowsTheRejectionWithoutAgain();
+    void droppedLinkOffersAgainWhichRestarts();
+    void pinDialogTakesExactlyFourCharacters();
+
+private:
+    void BuildFrame(TransferPrompts prompts);
+    // A dialog run that waits for the end of the transfer, notes what it shows, then leaves it
+    // to `then` (which may press buttons) and returns the dialog's result.
+    TransferPrompts Watching(std::function<void(CDlg_Trans&)> then);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<GuiDocumentScope> m_scope;
+    std::unique_ptr<QtTimerHost> m_timers;
+    std::unique_ptr<Emulator> m_emulator;
+    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<DocumentCommands> m_document;
+    std::unique_ptr<AppTransferCommands> m_transfers;
+    QList<Outcome> m_outcomes;
+    QString m_pin = QStringLiteral("6381");
+};
+
+void TransferDialogTest::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_scope = std::make_unique<GuiDocumentScope>();
+    m_scope->UseConfiguration();
+    InstallUiTextStore(
+        UiTextFile::Load(TF10_SOURCE_DIR "/lang/TF10Cf_UK.txt", &m_scope->Strings()));
+    m_timers = std::make_unique<QtTimerHost>(&TransferSession::TimerProc);
+    SetTimerHost(m_timers.get());
+    m_emulator = std::make_unique<Emulator>();
+    m_outcomes.clear();
+}
+
+void TransferDialogTest::cleanup() {
+    m_transfers.reset();
+    m_frame.reset();
+    m_document.reset();
+    m_emulator.reset();
+    SetTimerHost(nullptr);
+    m_timers.reset();
+    InstallUiTextStore(std::make_unique<CUiTextStore>());
+    m_scope.reset();
+    qunsetenv("KABIX_COM1");
+    qunsetenv("KABIX_USB0");
+}
+
+void TransferDialogTest::BuildFrame(TransferPrompts prompts) {
+    CTF10CfApp& app = m_scope->App();
+    m_frame = std::make_unique<CMainFrame>(&app);
+    auto* view = new CTF10CfView(app, m_frame.get());
+    m_document = std::make_unique<DocumentCommands>(app, *view, nullptr, m_frame.get());
+    m_frame->AttachDocument(view, m_document.get());
+    QVERIFY(m_document->FileNew());
+    prompts.askPin = [this](QWidget*, CData_All& data) {
+        TransferSession::SetPin(data, Cp1252::FromQString(m_pin));
+        return true;
+    };
+    m_transfers =
+        std::make_unique<AppTransferCommands>(app, *view, *m_document, m_frame.get(), prompts);
+    view->SetTransferCommands(m_transfers.get());
+    m_frame->SetTransferCommands(m_transfers.get());
+    m_frame->show();
+}
+
+TransferPrompts TransferDialogTest::Watching(std::function<void(CDlg_Trans&)> then) {
+    TransferPrompts prompts = TransferPrompts::Standard();
+    prompts.runTransfer = [this, then](QWidget* parent, CTF10CfApp& app, int kind,
+                                       std::optional<LinkKind> link) {
+        CDlg_Trans dialog(app, kind, link, parent);
+        int result = -1;
+        connect(&dialog, &QDialog::finished, &dialog, [&result](int code) { result = code; });
+        dialog.open();
+        QElapsedTimer clock;
+        clock.start();
+        while (result < 0 && dialog.Session().Result() == TransferResult::Running &&
+               clock.elapsed() < kTransferTimeoutMs)
+            QTest::qWait(20);
+        Outcome outcome;
+        outcome.result = dialog.Session().Result();
+        outcome.info = dialog.Info()->text();
+        outcome.againShown = dialog.AgainButton()->isVisible();
+        m_outcomes << outcome;
+        if (result < 0 && then)
+            then(dialog);
+        clock.restart();
+        while (result < 0 && clock.elapsed() < kTransferTimeoutMs)
+            QTest::qWait(20);
+        return result == QDialog::Accepted ? 1 : 0;
+    };
+    return prompts;
+}
+
+void TransferDialogTest::receiveConfigurationThroughTheMenu() {
+    QVERIFY(m_emulator->Start(m_dir->path(), {}));
+    BuildFrame(TransferPrompts::Standard());
+    // The real dialog runs modally; a watchdog ends it should the transfer hang.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            static_cast<QDialog*>(modal)->reject();
+    });
+    watchdog.start(kTransferTimeoutMs);
+    QVERIFY(m_frame->Command(ID_FILE_RX_CFG)->isEnabled());
+    m_frame->Command(ID_FILE_RX_CFG)->trigger();
+    QVERIFY(watchdog.isActive());
+    QCOMPARE(m_scope->Data().m_Cfg.m_Basic.m_strUnitName, std::string("Office"));
+    QCOMPARE(m_scope->App().m_bRefValid, 1);
+    QVERIFY(!QApplication::activeModalWidget());
+    // Read from the telephone and not saved yet: closing asks.
+    QCOMPARE(m_document->Document().IsModified(), 1);
+}
+
+void TransferDialogTest::wrongPinShowsTheRejectionWithoutAgain() {
+    QVERIFY(m_emulator->Start(m_dir->path(), {"--pin", "1234"}));
+    BuildFrame(Watching([](CDlg_Trans& dialog) { dialog.CancelButton()->click(); }));
+    m_pin = QStringLiteral("9999");
+    m_scope->Data().m_Cfg.m_Basic.m_strUnitName = "Mine";
+    QCOMPARE(m_transfers->DoTxCfg(), 0);
+    QCOMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes[0].result, TransferResult::PinRejected);
+    QCOMPARE(m_outcomes[0].info, Text(IDS_STR_TRANS_TX_PIN_REJECTED));
+    QVERIFY(!m_outcomes[0].againShown);
+    QCOMPARE(m_scope->Data().m_Cfg.m_Basic.m_strUnitName, std::string("Mine"));
+}
+
+void TransferDialogTest::droppedLinkOffersAgainWhichRestarts() {
+    QVERIFY(m_emulator->Start(m_dir->path(), {"--drop-after", "3"}));
+    // Again once the telephone has noticed the drop and waits for the next link.
+    BuildFrame(Watching([this](CDlg_Trans& dialog) {
+        QVERIFY(m_emulator->WaitFor("transfer finished"));
+        dialog.AgainButton()->click();
+    }));
+    QCOMPARE(m_transfers->DoRxCfg(), 1);
+    QCOMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes[0].result, TransferResult::Failed);
+    QCOMPARE(m_outcomes[0].info, Text(IDS_STR_TRANS_RX_CFG_ERR));
+    QVERIFY(m_outcomes[0].againShown);
+    QCOMPARE(m_scope->Data().m_Cfg.m_Basic.m_strUnitName, std::string("Office"));
+}
+
+void TransferDialogTest::pinDialogTakesExactlyFourCharacters() {
+    QStringList warnings;
+    CData_All& data = m_scope->Data();
+    data.m_Cfg.m_Basic.m_strPin = "0000";
+    const auto warn = [&warnings](QWidget*, const QString& text) { warnings << text; };
+    for (const char* wrong : {"", "123", "12345"}) {
+        CDlgE_Pin dialog(data, nullptr, warn);
+        dialog.PinEdit()->setText(QString::fromLatin1(wrong));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+    QCOMPARE(warnings.size(), 3);
+    QCOMPARE(warnings.front(), Text(IDS_STR_PIN_ERR1));
+    QCOMPARE(data.m_Cfg.m_Basic.m_strPin, std::string("0000"));
+    CDlgE_Pin dialog(data, nullptr, warn);
+    QCOMPARE(dialog.PinEdit()->echoMode(), QLineEdit::Password);
+    dialog.PinEdit()->setText(QStringLiteral("4711"));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(data.m_Cfg.m_Basic.m_strPin, std::string("4711"));
+}
+
+QTEST_MAIN(TransferDialogTest)
+#include "TransferDialogTest.moc"
