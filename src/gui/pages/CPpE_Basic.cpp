@@ -323,7 +323,7 @@ void CPpE_Basic::LoadFields() {
 void CPpE_Basic::ApplyTypeRules() {
     if (App().PhoneType() != kPhoneTX20)
         update();
-    App().DerivatToProperties(m_nPhoneType);
+    DerivePropertiesForPageType();
     const PhoneTypeProperties& props = App().Properties();
     m_pUnitName->setEnabled(props.m_bBasicBlock7 != 0);
     Untick(m_pLetterLarge, props.m_bLetterLarge != 0);
@@ -344,6 +344,13 @@ void CPpE_Basic::ApplyTypeRules() {
     m_pModuleFrame->setVisible(modules);
     ApplyListRules();
     FillHeadSetLists();
+}
+
+// Properties already derived for the type (and the firmware they were derived with) stay as
+// they are; a new type recomputes them.
+void CPpE_Basic::DerivePropertiesForPageType() {
+    if (App().PhoneType() != m_nPhoneType)
+        App().DerivatToProperties(m_nPhoneType);
 }
 
 // With an SMS extension the numbers are edited on the messaging page; the field then only
@@ -379,7 +386,7 @@ bool CPpE_Basic::StoreToData(QString& error) {
     if (!error.isEmpty())
         return false;
     Data().m_Version.m_nPhoneType = m_nPhoneType;
-    App().DerivatToProperties(m_nPhoneType);
+    DerivePropertiesForPageType();
     const PhoneTypeProperties& props = App().Properties();
     CData_Basic& basic = Data().m_Cfg.m_Basic;
     basic.m_bKM1 = m_pKM1->isChecked() ? 1 : 0;
@@ -444,6 +451,10 @@ void CPpE_Basic::OnModuleChanged() {
         ShowMessage(QMessageBox::Warning, error);
     FillLists();
     ApplyTypeRules();
+    // The rules may have emptied the park code or unticked the modules of a telephone without
+    // them; the document follows at once, so that no module page stays for such a telephone.
+    // Invalid input has been reported above and keeps its fields out of the document.
+    StoreToData(error);
     if (view) {
         view->UpdateOptionalPages();
         view->update();

@@ -47,6 +47,7 @@ private:
     void ApplyListRules();
     void ApplyTypeRules();
     void ApplySmsRule();
+    void DerivePropertiesForPageType();
     void LoadFields();
     QString InvalidInput() const;
     void OnPhoneTypeChosen(int position);
