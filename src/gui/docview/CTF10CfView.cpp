@@ -48,6 +48,9 @@ void CTF10CfView::OnInitialUpdate() {
     m_nFixedPages = PageCount();
     UpdateOptionalPages();
     layout()->addWidget(m_pSheet.get());
+    // The page shown first holds the data set it was built on, not whatever it read while the
+    // sheet was filled.
+    MoveDataDocToView();
 }
 
 void CTF10CfView::UpdateOptionalPages() {

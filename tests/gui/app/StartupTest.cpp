@@ -8,6 +8,7 @@
 #include "common_files/ResourceIds.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
+#include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
 #include "platform/QtProfileStore.h"
 
@@ -316,6 +317,7 @@ void StartupTest::exitWritesTheProfile() {
 void StartupTest::documentFromTheCommandLine() {
     QVERIFY(Start());
     m_app->App().m_pDataDoc->m_Cfg.m_Basic.m_strUnitName = "Office";
+    m_app->View()->MoveDataDocToView(); // the basic page shows the record changed behind it
     const QString path = ProgramFile("office.Qvl");
     QVERIFY(m_app->Document()->Document().OnSaveDocument(QFile::encodeName(path).toStdString()));
     m_app.reset();
