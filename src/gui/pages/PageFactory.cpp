@@ -3,6 +3,7 @@
 #include "common_files/ResourceIds.h"
 #include "pages/CPpPlaceholder.h"
 #include "pages/CPpS_Comm.h"
+#include "pages/CPpS_DialName.h"
 
 #include <map>
 
@@ -13,6 +14,10 @@ std::map<unsigned, Creator>& Creators() {
     static std::map<unsigned, Creator> creators{
         {IDD_DLGS_COMM, [](const PageSet::Entry&, CData_All& data,
                            CTF10CfApp& app) { return std::make_unique<CPpS_Comm>(data, app); }},
+        {IDD_DLGS_DIALNAME,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpS_DialName>(data, app);
+         }},
     };
     return creators;
 }
