@@ -57,6 +57,10 @@ void CPpS_DialName::SetDialogRunner(DialogRunner runner) {
     Runner() = runner ? std::move(runner) : [](QDialog& dialog) { return dialog.exec(); };
 }
 
+int CPpS_DialName::RunDialog(QDialog& dialog) {
+    return Runner()(dialog);
+}
+
 bool CPpS_DialName::OnSetActive() {
     if (!m_bSorted) {
         Data().m_DialNames.Sort();
@@ -135,7 +139,7 @@ bool CPpS_DialName::OnCommand(unsigned commandId) {
 
 bool CPpS_DialName::RunEntryDialog(CData_DialName& entry) {
     CDlge_DialName dialog(entry, Data(), this);
-    return Runner()(dialog) == QDialog::Accepted;
+    return RunDialog(dialog) == QDialog::Accepted;
 }
 
 void CPpS_DialName::OnNew() {

@@ -42,6 +42,8 @@ public:
     CListCtrl_RepBar& List() { return *m_pList; }
     CDlg_Find* FindDialog() const { return m_pFind; }
     static void SetDialogRunner(DialogRunner runner);
+    // Runs a modal dialog of the phonebook pages through the runner.
+    static int RunDialog(QDialog& dialog);
 
 signals:
     // The texts of the status bar's entry-count pane and link pane after the list was filled.

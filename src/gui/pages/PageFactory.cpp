@@ -4,6 +4,7 @@
 #include "pages/CPpPlaceholder.h"
 #include "pages/CPpS_Comm.h"
 #include "pages/CPpS_DialName.h"
+#include "pages/CPpS_DialVip.h"
 
 #include <map>
 
@@ -17,6 +18,10 @@ std::map<unsigned, Creator>& Creators() {
         {IDD_DLGS_DIALNAME,
          [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
              return std::make_unique<CPpS_DialName>(data, app);
+         }},
+        {IDD_DLGS_DIALVIP,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpS_DialVip>(data, app);
          }},
     };
     return creators;
