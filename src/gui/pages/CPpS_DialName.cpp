@@ -90,6 +90,8 @@ void CPpS_DialName::InitColumns() {
 void CPpS_DialName::Refill() {
     for (int column = 0; column < m_pList->columnCount(); ++column)
         m_pList->SetCellText(0, column, QString());
+    if (QTreeWidgetItem* first = m_pList->topLevelItem(0))
+        first->setData(0, Qt::UserRole, QVariant()); // the empty row stands for no entry
     CData_LstData& list = Data().m_DialNames.List();
     int row = 0;
     for (CData* entry = list.GetFirst(); entry; entry = list.GetNext(), ++row) {

@@ -316,6 +316,24 @@ private slots:
             QCOMPARE(Cell(page, row, 0), QStringLiteral("  %1").arg(row + 1, 3, 10, QChar('0')));
     }
 
+    void deletingTheLastEntryLeavesAnEmptyRowThatIsNoEntry() {
+        PhonebookScope scope;
+        AddEntry(scope.Data(), "A", "1");
+        ScriptedDialogs dialogs;
+        CPpS_DialName page(scope.Data(), scope.App());
+        page.OnSetActive();
+        Select(page, 0);
+        page.OnDelete();
+        QCOMPARE(scope.Data().m_DialNames.GetCount(), 0u);
+        QCOMPARE(page.List().topLevelItemCount(), 1);
+        QCOMPARE(Cell(page, 0, 1), QString());
+        Select(page, 0);
+        page.OnEdit();
+        page.OnDelete();
+        QCOMPARE(dialogs.runs, 0);
+        QCOMPARE(scope.Data().m_DialNames.GetCount(), 0u);
+    }
+
     void commandsWithoutSelectionChangeNothing() {
         PhonebookScope scope;
         AddEntry(scope.Data(), "A", "1");
