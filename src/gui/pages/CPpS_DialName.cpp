@@ -288,8 +288,13 @@ bool CPpS_DialName::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CPpS_DialName::contextMenuEvent(QContextMenuEvent* event) {
-    const unsigned count = Data().m_DialNames.GetCount();
     QMenu menu(this);
+    FillPopupMenu(menu);
+    menu.exec(event->globalPos());
+}
+
+void CPpS_DialName::FillPopupMenu(QMenu& menu) {
+    const unsigned count = Data().m_DialNames.GetCount();
     const std::pair<unsigned, QString> commands[] = {
         {ID_DIALNAME_NEW, tr("&New...")},
         {ID_DIALNAME_EDIT, tr("&Edit...")},
@@ -304,5 +309,4 @@ void CPpS_DialName::contextMenuEvent(QContextMenuEvent* event) {
         connect(action, &QAction::triggered, this, [this, id = id] { OnCommand(id); });
     }
     UiTextApply::ApplyToMenu(&menu);
-    menu.exec(event->globalPos());
 }

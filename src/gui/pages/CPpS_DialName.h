@@ -10,6 +10,7 @@ class CData_DialName;
 
 class CListCtrl_RepBar;
 class QDialog;
+class QMenu;
 
 // The phonebook page: every phonebook entry in one list, and the commands that add, edit,
 // delete and find entries. The phonebook is renumbered by every sort, so an entry's id equals
@@ -38,6 +39,9 @@ public:
     void OnFindEnd();
     // Selects the next entry whose name begins with the character, in either letter case.
     void TypeAhead(QChar character);
+
+    // The page's pop-up menu: new, edit, delete and find, each enabled when it can act.
+    void FillPopupMenu(QMenu& menu);
 
     CListCtrl_RepBar& List() { return *m_pList; }
     CDlg_Find* FindDialog() const { return m_pFind; }

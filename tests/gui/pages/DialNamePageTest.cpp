@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -332,6 +333,31 @@ private slots:
         page.OnDelete();
         QCOMPARE(dialogs.runs, 0);
         QCOMPARE(scope.Data().m_DialNames.GetCount(), 0u);
+    }
+
+    void popupMenuEnablesWhatCanAct_data() {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QList<bool>>("enabled");
+        QTest::newRow("empty") << 0 << QList<bool>{true, false, false, false};
+        QTest::newRow("some") << 3 << QList<bool>{true, true, true, true};
+        QTest::newRow("full") << int(CData_AllDialName::kCapacity)
+                              << QList<bool>{false, true, true, true};
+    }
+
+    void popupMenuEnablesWhatCanAct() {
+        QFETCH(int, entries);
+        QFETCH(QList<bool>, enabled);
+        PhonebookScope scope;
+        for (int i = 0; i < entries; ++i)
+            AddEntry(scope.Data(), "N" + std::to_string(i), "1");
+        CPpS_DialName page(scope.Data(), scope.App());
+        page.OnSetActive();
+        QMenu menu;
+        page.FillPopupMenu(menu);
+        QList<bool> actual;
+        for (const QAction* action : menu.actions())
+            actual << action->isEnabled();
+        QCOMPARE(actual, enabled);
     }
 
     void commandsWithoutSelectionChangeNothing() {
