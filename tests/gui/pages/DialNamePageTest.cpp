@@ -256,6 +256,30 @@ private slots:
         QCOMPARE(dialog.findChild<QComboBox*>("msnGoList")->count(), 11);
     }
 
+    void entryDialogOffersOnlyWhatTheTelephoneHas() {
+        PhonebookScope scope;
+        Props().m_bInfoText = 0;
+        Props().m_bLoud7 = 0;
+        Props().m_nFirmwareVersion = 1000;
+        CData_DialName entry;
+        entry.m_strName = "Anna";
+        entry.m_strMsnExt = "1";
+        entry.m_strInfotext = "kept";
+        entry.m_nLoud = 7;
+        entry.m_nMsnGo = 4;
+        CDlge_DialName dialog(entry, scope.Data());
+        QVERIFY(!Edit(dialog, "infoLine1")->isEnabled());
+        QVERIFY(!dialog.findChild<QComboBox*>("msnGoList")->isEnabled());
+        auto* crescendo = dialog.findChild<QCheckBox*>("crescendoBox");
+        QVERIFY(!crescendo->isEnabled());
+        QVERIFY(!crescendo->isChecked());
+        QCOMPARE(dialog.findChild<QSlider*>("loudSlider")->value(), 6);
+        dialog.accept();
+        QCOMPARE(entry.m_nLoud, 6);
+        QCOMPARE(entry.m_strInfotext, std::string("kept"));
+        QCOMPARE(entry.m_nMsnGo, 4);
+    }
+
     void inputTheTelephoneCannotTakeIsRefused_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
