@@ -4,6 +4,8 @@
 #include "pages/CPpE_Basic.h"
 #include "pages/CPpPlaceholder.h"
 #include "pages/CPpS_Comm.h"
+#include "pages/CPpS_DialName.h"
+#include "pages/CPpS_DialVip.h"
 
 #include <map>
 
@@ -16,6 +18,14 @@ std::map<unsigned, Creator>& Creators() {
                             CTF10CfApp& app) { return std::make_unique<CPpE_Basic>(data, app); }},
         {IDD_DLGS_COMM, [](const PageSet::Entry&, CData_All& data,
                            CTF10CfApp& app) { return std::make_unique<CPpS_Comm>(data, app); }},
+        {IDD_DLGS_DIALNAME,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpS_DialName>(data, app);
+         }},
+        {IDD_DLGS_DIALVIP,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpS_DialVip>(data, app);
+         }},
     };
     return creators;
 }

@@ -1,0 +1,33 @@
+#include "pages/CharFilterValidator.h"
+
+#include "data/CData_CharSet.h"
+#include "platform/Cp1252.h"
+#include "types/CData_Types.h"
+
+#include <string>
+
+CharFilterValidator::CharFilterValidator(CharTest test, int maxLength, QObject* parent)
+    : QValidator(parent), m_test(std::move(test)), m_nMaxLength(maxLength) {}
+
+QValidator::State CharFilterValidator::validate(QString& input, int& pos) const {
+    (void)pos;
+    if (input.size() > m_nMaxLength)
+        return Invalid;
+    for (const QChar character : input) {
+        const std::string bytes = Cp1252::FromQString(QString(character));
+        // A character outside code page 1252 does not come back unchanged.
+        if (bytes.size() != 1 || Cp1252::ToQString(bytes) != QString(character))
+            return Invalid;
+        if (!m_test(static_cast<unsigned char>(bytes[0])))
+            return Invalid;
+    }
+    return Acceptable;
+}
+
+bool CharFilterValidator::IsNameChar(unsigned char c) {
+    return CData_CharSet::IsCharSetChar(c, 1) != 0;
+}
+
+bool CharFilterValidator::IsNumberChar(unsigned char c) {
+    return CData_Types::IsLineAbChar(c) != 0;
+}
