@@ -268,6 +268,19 @@ private slots:
         QVERIFY(frame.window->Command(ID_DIALNAME_EDIT)->isEnabled());
     }
 
+    // The link pane follows the telephone: firmware 3.00 on has it (ORVEX always).
+    void linkPaneFollowsTheTelephone() {
+        GuiDocumentScope scope("DOLEN");
+        Frame frame(scope);
+        CTF10CfApp& app = scope.App();
+        app.DerivatToProperties(PhoneTypeFromName("TX22"), 2000);
+        frame.window->UpdateCommands();
+        QVERIFY(frame.window->LinkPane()->isHidden());
+        app.DerivatToProperties(PhoneTypeFromName("TX22"), 3000);
+        frame.window->UpdateCommands();
+        QVERIFY(!frame.window->LinkPane()->isHidden());
+    }
+
     void simulationMarkerAddedOnce() {
         GuiDocumentScope scope;
         scope.App().m_bSimulation = 1;
