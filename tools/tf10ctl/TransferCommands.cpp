@@ -28,8 +28,9 @@ constexpr const char* kLinkUsage =
     "  --timer-open MS     time for the link to come up\n"
     "  --timer-data MS     time for the answer to one block\n"
     "  --repeat N          repeats of an unanswered block\n"
-    "  --edition FOLDER    edition folder holding strings.txt (default: editions/ORVEX beside\n"
-    "                      the program, or the one named after the document's OEM)\n"
+    "  --edition RCC|DIR   the edition: a Res_Pb.rcc or an edition folder (default:\n"
+    "                      editions/ORVEX beside the program, or the one named after the\n"
+    "                      document's OEM)\n"
     "Exit codes: 0 done, 1 files or edition, 2 wrong command line, 3 the link could not be\n"
     "opened or did not come up, 4 the transfer failed, 5 the PIN was refused, 130 cancelled.\n";
 
