@@ -1,6 +1,7 @@
 #include "pages/PageFactory.h"
 
 #include "common_files/ResourceIds.h"
+#include "pages/CPpE_Basic.h"
 #include "pages/CPpPlaceholder.h"
 #include "pages/CPpS_Comm.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 std::map<unsigned, Creator>& Creators() {
     static std::map<unsigned, Creator> creators{
+        {IDD_DLGE_BASIC, [](const PageSet::Entry&, CData_All& data,
+                            CTF10CfApp& app) { return std::make_unique<CPpE_Basic>(data, app); }},
         {IDD_DLGS_COMM, [](const PageSet::Entry&, CData_All& data,
                            CTF10CfApp& app) { return std::make_unique<CPpS_Comm>(data, app); }},
     };

@@ -129,11 +129,14 @@ private slots:
         std::string& unit = scope.Data().m_Cfg.m_Basic.m_strUnitName;
         const std::string before = unit;
         unit = "Changed";
+        frame.view->MoveDataDocToView(); // the basic page shows the changed record
         unit = before;
+        frame.view->MoveDataDocToView();
         QVERIFY(frame.window->close());
         QCOMPARE(frame.script.questions, 0);
 
         unit = "Changed";
+        frame.view->MoveDataDocToView();
         frame.script.answer = QMessageBox::Cancel;
         QVERIFY(!frame.window->close());
         QCOMPARE(frame.script.questions, 1);
@@ -146,6 +149,7 @@ private slots:
         Frame frame(scope);
         QTemporaryDir dir;
         scope.Data().m_Cfg.m_Basic.m_strUnitName = "Office";
+        frame.view->MoveDataDocToView();
         frame.script.savePath = dir.filePath("first.Qvl");
         frame.window->Command(ID_FILE_SAVE)->trigger();
         QCOMPARE(frame.script.saveDialogs, 1);

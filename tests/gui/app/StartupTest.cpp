@@ -11,6 +11,7 @@
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
+#include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
 #include "platform/QtProfileStore.h"
 
@@ -336,6 +337,7 @@ void StartupTest::exitWritesTheProfile() {
 void StartupTest::documentFromTheCommandLine() {
     QVERIFY(Start());
     m_app->App().m_pDataDoc->m_Cfg.m_Basic.m_strUnitName = "Office";
+    m_app->View()->MoveDataDocToView();
     const QString path = ProgramFile("office.Qvl");
     QVERIFY(m_app->Document()->Document().OnSaveDocument(QFile::encodeName(path).toStdString()));
     m_app.reset();

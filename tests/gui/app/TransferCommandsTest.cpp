@@ -79,6 +79,7 @@ private slots:
             app.DerivatToProperties(PhoneTypeFromName(c.phone));
             scope.Data().m_Version.m_nPhoneType = PhoneTypeFromName(c.phone);
             scope.Data().m_Cfg.m_Basic.m_strUnitName = "Changed";
+            view.MoveDataDocToView(); // the basic page shows the changed record
 
             int pinQuestions = 0;
             std::vector<int> kinds;

@@ -59,6 +59,7 @@ private slots:
         DocumentCommands commands(scope.App(), view, nullptr, nullptr, Scripted(script));
         QVERIFY(commands.FileNew());
         scope.Data().m_Cfg.m_Basic.m_strUnitName = "Office";
+        view.MoveDataDocToView(); // the basic page shows the changed record
         script.savePath = "/nonexistent-folder/office.Qvl";
         QVERIFY(!commands.FileSaveAs());
         QCOMPARE(script.errors.size(), 1);
@@ -80,6 +81,7 @@ private slots:
         QVERIFY(commands.FileNew());
         QCOMPARE(commands.Title(), QString("Untitled"));
         scope.Data().m_Cfg.m_Basic.m_strUnitName = "A/B: C*";
+        view.MoveDataDocToView(); // the basic page shows the changed record
         script.savePath = dir.filePath("saved.Qvl");
         QVERIFY(commands.FileSave());
         QCOMPARE(QFileInfo(script.proposedPath).fileName(), QString("A_B_ C_.Qvl"));
@@ -91,6 +93,7 @@ private slots:
 
         // Named: the next save writes without a dialog.
         scope.Data().m_Cfg.m_Basic.m_strUnitName = "Other";
+        view.MoveDataDocToView(); // the basic page shows the changed record
         QVERIFY(commands.FileSave());
         QCOMPARE(script.saveDialogs, 1);
         QVERIFY(commands.SaveModified());
@@ -105,6 +108,7 @@ private slots:
         DocumentCommands commands(scope.App(), view, nullptr, nullptr, Scripted(script));
         QVERIFY(commands.FileNew());
         scope.Data().m_Cfg.m_Basic.m_strUnitName = "Office";
+        view.MoveDataDocToView(); // the basic page shows the changed record
         script.savePath = dir.filePath("office.Qvl");
         QVERIFY(commands.FileSaveAs());
 
@@ -130,6 +134,7 @@ private slots:
         DocumentCommands commands(scope.App(), view, nullptr, nullptr, prompts);
         QVERIFY(commands.FileNew());
         scope.Data().m_Cfg.m_Basic.m_strUnitName = "Office";
+        view.MoveDataDocToView(); // the basic page shows the changed record
         QString proposed;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -189,6 +194,7 @@ private slots:
         QCOMPARE(script.questions, 0);
 
         scope.Data().m_Cfg.m_Basic.m_strUnitName = "Changed";
+        view.MoveDataDocToView(); // the basic page shows the changed record
         script.answer = static_cast<QMessageBox::StandardButton>(answer);
         script.savePath = dir.filePath("changed.Qvl");
         QCOMPARE(commands.SaveModified(), goesOn);

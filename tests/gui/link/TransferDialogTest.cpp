@@ -229,6 +229,7 @@ void TransferDialogTest::wrongPinShowsTheRejectionWithoutAgain() {
     BuildFrame(Watching([](CDlg_Trans& dialog) { dialog.CancelButton()->click(); }));
     m_pin = QStringLiteral("9999");
     m_scope->Data().m_Cfg.m_Basic.m_strUnitName = "Mine";
+    m_frame->findChild<CTF10CfView*>()->MoveDataDocToView();
     QCOMPARE(m_transfers->DoTxCfg(), 0);
     QCOMPARE(m_outcomes.size(), 1);
     QCOMPARE(m_outcomes[0].result, TransferResult::PinRejected);

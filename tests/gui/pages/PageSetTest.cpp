@@ -57,6 +57,8 @@ private slots:
         QFETCH(int, modules);
         QFETCH(Templates, expected);
         GuiDocumentScope scope;
+        // Properties of the document's type, as at start-up; the basic page keeps them.
+        scope.App().DerivatToProperties(scope.Data().m_Version.m_nPhoneType);
         scope.PlainProperties();
         scope.App().m_bAppCfg = cfg;
         scope.App().m_bAppDialName = phonebook;
