@@ -399,8 +399,11 @@ void CMainFrame::UpdateCommands() {
     const CData_All* data = m_pApp->m_pDataDoc.get();
     const bool page = HasPhonebookPage() && data;
     enable(ID_DIALNAME_NEW, page && !data->IsDialNameFull());
-    for (unsigned id : {ID_DIALNAME_EDIT, ID_DIALNAME_DELETE, ID_DIALNAME_FIND, ID_DIALNAME_PREFIX})
-        enable(id, page && !data->IsDialNameEmpty());
+    const bool entries = page && !data->IsDialNameEmpty();
+    constexpr unsigned kEntryCommands[] = {ID_DIALNAME_EDIT, ID_DIALNAME_DELETE, ID_DIALNAME_FIND,
+                                           ID_DIALNAME_PREFIX};
+    for (unsigned id : kEntryCommands)
+        enable(id, entries);
     enable(ID_FILE_EXPORT_DIALNAME, data != nullptr);
     if (m_linkPane)
         m_linkPane->setVisible(props.m_bLinkPane != 0);
