@@ -246,11 +246,13 @@ void CMainFrame::BuildStatusBar() {
         UiTextApply::SetId(m_countPane, ID_INDICATOR_COUNT);
         bar->addPermanentWidget(m_countPane);
     }
-    if (m_pApp && m_pApp->Properties().m_bLinkPane) {
+    if (m_pApp) {
+        // Shown while the telephone has the pane; a transfer may change that.
         m_linkPane = new QLabel(bar);
         UiTextApply::SetId(m_linkPane, ID_INDICATOR_PORT);
-        m_linkPane->setText(QString::fromStdString(m_pApp->LinkPaneText()));
+        m_linkPane->setText(Cp1252::ToQString(m_pApp->LinkPaneText()));
         bar->addPermanentWidget(m_linkPane);
+        m_linkPane->setVisible(m_pApp->Properties().m_bLinkPane != 0);
     }
 }
 
@@ -397,9 +399,14 @@ void CMainFrame::UpdateCommands() {
     const CData_All* data = m_pApp->m_pDataDoc.get();
     const bool page = HasPhonebookPage() && data;
     enable(ID_DIALNAME_NEW, page && !data->IsDialNameFull());
-    for (unsigned id : {ID_DIALNAME_EDIT, ID_DIALNAME_DELETE, ID_DIALNAME_FIND, ID_DIALNAME_PREFIX})
-        enable(id, page && !data->IsDialNameEmpty());
+    const bool entries = page && !data->IsDialNameEmpty();
+    constexpr unsigned kEntryCommands[] = {ID_DIALNAME_EDIT, ID_DIALNAME_DELETE, ID_DIALNAME_FIND,
+                                           ID_DIALNAME_PREFIX};
+    for (unsigned id : kEntryCommands)
+        enable(id, entries);
     enable(ID_FILE_EXPORT_DIALNAME, data != nullptr);
+    if (m_linkPane)
+        m_linkPane->setVisible(props.m_bLinkPane != 0);
     enable(ID_FILE_DEBUG_DIALNAME_FILL, data != nullptr);
     for (unsigned id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS})
         enable(id, m_pDocCommands != nullptr);

@@ -83,6 +83,7 @@ public:
     QMenu* HelpMenu() const { return m_helpMenu; }
     QToolBar* ToolBar() const { return m_toolBar; }
     QLabel* CountPane() const { return m_countPane; }
+    // The link pane; hidden while the telephone has none.
     QLabel* LinkPane() const { return m_linkPane; }
 
 signals:

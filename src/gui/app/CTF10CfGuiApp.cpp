@@ -5,6 +5,7 @@
 #include "CMainFrame.h"
 #include "HelpWindow.h"
 #include "PabxSettingsFile.h"
+#include "PabxStart.h"
 #include "ProgramArguments.h"
 #include "ProgramMessages.h"
 #include "Screenshots.h"
@@ -147,8 +148,7 @@ bool CTF10CfGuiApp::InitInstance(const ProgramArguments& arguments) {
     m_app.m_strPhone = PhoneTypeName(m_app.PhoneType());
     if (!CreateMainWindow(arguments))
         return false;
-    StartPabxTransfer();
-    return true;
+    return StartPabxTransfer();
 }
 
 bool CTF10CfGuiApp::LoadEdition(const QString& path) {
@@ -233,8 +233,8 @@ bool CTF10CfGuiApp::CreateMainWindow(const ProgramArguments& arguments) {
     m_documentCommands = std::make_unique<DocumentCommands>(m_app, *view, m_profile.get(),
                                                             m_mainWindow.get(), documentPrompts);
     m_mainWindow->AttachDocument(view, m_documentCommands.get());
-    m_transferCommands = std::make_unique<AppTransferCommands>(m_app, *view, *m_documentCommands,
-                                                               m_mainWindow.get());
+    m_transferCommands = std::make_unique<AppTransferCommands>(
+        m_app, *view, *m_documentCommands, m_mainWindow.get(), m_transferPrompts);
     view->SetTransferCommands(m_transferCommands.get());
     m_mainWindow->SetTransferCommands(m_transferCommands.get());
     qApp->installEventFilter(this);
@@ -283,12 +283,16 @@ void CTF10CfGuiApp::CopyDocumentIntoOtherDataSets() {
     *m_app.m_pDataRef = document;
 }
 
-void CTF10CfGuiApp::StartPabxTransfer() {
+bool CTF10CfGuiApp::StartPabxTransfer() {
     if (!UsesPabxSettings() || !m_app.IsPabxLink())
-        return;
-    // DoSystel (or DoFirmwareUpdate with /DOWNLOAD) runs here once the transfer commands join
-    // the program.
-    Trace::Line(kClassName, "InitInstance() PABX mode: no PABX transfer available");
+        return true;
+    PabxStart start(m_app, *m_transferCommands, *m_mainWindow, m_startupDirectory, m_prompts.stop);
+    const int exitCode = m_app.m_bDownload ? start.DoFirmwareUpdate() : start.DoSystel();
+    if (exitCode == 0)
+        return true;
+    m_nExitCode = exitCode;
+    ExitInstance();
+    return false;
 }
 
 void CTF10CfGuiApp::ExitInstance() {

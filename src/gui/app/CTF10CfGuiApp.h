@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppTransferCommands.h"
 #include "UserPrompts.h"
 #include "app/CTF10CfApp.h"
 #include "platform/EditionResources.h"
@@ -48,6 +49,8 @@ public:
 
     // The whole run: start-up, the event loop (or the screenshots), exit. Returns the exit code.
     int Run(const QStringList& arguments);
+    // The dialogs of the transfer commands (before InitInstance; tests script them).
+    void SetTransferPrompts(TransferPrompts prompts) { m_transferPrompts = std::move(prompts); }
     // Start-up; false when it ended early (ExitCode() says why).
     bool InitInstance(const ProgramArguments& arguments);
     // Writes the settings profile back (once).
@@ -84,12 +87,13 @@ private:
     bool CreateMainWindow(const ProgramArguments& arguments);
     bool OpenFirstDocument(const ProgramArguments& arguments);
     void CopyDocumentIntoOtherDataSets();
-    void StartPabxTransfer();
+    bool StartPabxTransfer();
     unsigned ActiveHelpContext() const;
     QString CurrentLanguage() const;
     QString HelpFilePath() const;
 
     UserPrompts m_prompts;
+    TransferPrompts m_transferPrompts = TransferPrompts::Standard();
     CTF10CfApp m_app;
     EditionResources m_edition;
     QString m_programDirectory;

@@ -129,6 +129,7 @@ private slots:
         std::string& unit = scope.Data().m_Cfg.m_Basic.m_strUnitName;
         const std::string before = unit;
         unit = "Changed";
+        frame.view->MoveDataDocToView(); // the basic page shows the changed record
         unit = before;
         frame.view->MoveDataDocToView(); // the basic page shows the record changed behind it
         QVERIFY(frame.window->close());
@@ -269,6 +270,19 @@ private slots:
         frame.window->UpdateCommands();
         QVERIFY(frame.window->CountPane()->text().endsWith(QLatin1String(" 1")));
         QVERIFY(frame.window->Command(ID_DIALNAME_EDIT)->isEnabled());
+    }
+
+    // The link pane follows the telephone: firmware 3.00 on has it (ORVEX always).
+    void linkPaneFollowsTheTelephone() {
+        GuiDocumentScope scope("DOLEN");
+        Frame frame(scope);
+        CTF10CfApp& app = scope.App();
+        app.DerivatToProperties(PhoneTypeFromName("TX22"), 2000);
+        frame.window->UpdateCommands();
+        QVERIFY(frame.window->LinkPane()->isHidden());
+        app.DerivatToProperties(PhoneTypeFromName("TX22"), 3000);
+        frame.window->UpdateCommands();
+        QVERIFY(!frame.window->LinkPane()->isHidden());
     }
 
     void simulationMarkerAddedOnce() {

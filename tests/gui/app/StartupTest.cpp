@@ -1,11 +1,14 @@
 #include "app/AboutBox.h"
+#include "app/AppTransferCommands.h"
 #include "app/CMainFrame.h"
 #include "app/CTF10CfGuiApp.h"
 #include "app/HelpWindow.h"
+#include "app/PabxStart.h"
 #include "app/ProgramArguments.h"
 #include "common_files/CLanguageInfo.h"
 #include "common_files/CUiTextStore.h"
 #include "common_files/ResourceIds.h"
+#include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
@@ -91,6 +94,9 @@ private slots:
     void pabxRunKeepsTheUsersLink();
     void exitWritesTheProfile();
     void documentFromTheCommandLine();
+    void pabxStartNamesTheTelephone();
+    void pabxPhonebookRefusesTX08();
+    void firmwareUpdateAlwaysEnds();
     void otherEditionFromTheCommandLine();
     void aboutText_data();
     void aboutText();
@@ -108,6 +114,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_program;
     std::unique_ptr<QTemporaryDir> m_settings;
     PromptLog m_log;
+    QList<int> m_transfers; // the kinds of the transfers started
+    int m_connectionDuringTransfer = -1;
     std::unique_ptr<CTF10CfGuiApp> m_app;
 };
 
@@ -117,6 +125,7 @@ void StartupTest::init() {
     QVERIFY(m_program->isValid() && m_settings->isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
     m_log = PromptLog();
+    m_transfers.clear();
     InstallProgramFiles();
 }
 
@@ -137,6 +146,14 @@ void StartupTest::InstallProgramFiles() {
 bool StartupTest::Start(const QStringList& arguments) {
     m_app = std::make_unique<CTF10CfGuiApp>(m_log.Prompts());
     m_app->SetProgramLocation(m_program->path(), QStringLiteral("TF10Cf"));
+    TransferPrompts transfers;
+    transfers.askPin = [](QWidget*, CData_All&) { return true; };
+    transfers.runTransfer = [this](QWidget*, CTF10CfApp& app, int kind, std::optional<LinkKind>) {
+        m_transfers << kind;
+        m_connectionDuringTransfer = app.m_nConnection;
+        return 0;
+    };
+    m_app->SetTransferPrompts(transfers);
     return m_app->InitInstance(
         ProgramArguments::Parse(QStringList{ProgramFile("TF10Cf")} + arguments));
 }
@@ -281,6 +298,9 @@ void StartupTest::pabxSettingsChooseKeyAndQpxMode() {
     QCOMPARE(app.m_bQPX, 1);
     QCOMPARE(app.m_bPabxRxAllowed, 1);
     QCOMPARE(app.m_strQpxText1, std::string("first"));
+    // The PABX allows reading: the configuration is read over the PABX link at once.
+    QCOMPARE(m_transfers, QList<int>{2});
+    QCOMPARE(m_connectionDuringTransfer, 2);
     m_app->ExitInstance();
     QVERIFY(Profile("acme", "labs/Tavrel").contains("Transfer/Phone"));
 }
@@ -295,7 +315,7 @@ void StartupTest::pabxRunKeepsTheUsersLink() {
     }
     QVERIFY(Start({QStringLiteral("/SYSTEL")}));
     QCOMPARE(m_app->App().m_bSystel, 1);
-    QCOMPARE(m_app->App().m_nConnection, 0);
+    QCOMPARE(m_app->App().m_nConnection, 2); // the PABX link for this run only
     m_app->ExitInstance();
     QCOMPARE(Profile().value("Transfer/Connection").toInt(), 0);
 }
@@ -336,6 +356,39 @@ void StartupTest::documentFromTheCommandLine() {
     QCOMPARE(m_app->ExitCode(), CTF10CfGuiApp::kExitDocumentNotOpened);
     QCOMPARE(m_log.stops.size(), 1);
     QVERIFY(m_log.stops.front().contains(QLatin1String("missing.Qvl")));
+}
+
+void StartupTest::pabxStartNamesTheTelephone() {
+    WriteFile(ProgramFile("pabx.ini"), "[System]\r\nAuthenticationMode=USER\r\n");
+    WriteFile(ProgramFile("SystelConfig.ini"),
+              "[SystelConfiguration]\r\nLink=TCPIP\r\nType=TX22\r\nName=Desk\r\n");
+    QVERIFY(Start({QStringLiteral("first/second/512")}));
+    QCOMPARE(m_transfers, QList<int>{2});
+    const QString title = m_app->MainFrame()->windowTitle();
+    QVERIFY2(title.contains(QLatin1String(" Systel-")) && title.endsWith("TX22, Desk"),
+             qPrintable(title));
+    QCOMPARE(PabxStart::PabxTitle("Doc - TF10 Configurator", "KAVLAN", true, "TX22", "Desk"),
+             QStringLiteral("Doc - TF10 Configurator : Desk"));
+    QCOMPARE(PabxStart::PabxTitle("Doc - TF10 Phone Book", "ORVEX", false, "TX22", "Desk"),
+             QStringLiteral("Doc - TF10 Systel-Phone TX22, Desk"));
+}
+
+void StartupTest::pabxPhonebookRefusesTX08() {
+    WriteFile(ProgramFile("SystelConfig.ini"), "[SystelConfiguration]\r\nType=TX08\r\n");
+    QVERIFY(!Start({QStringLiteral("--edition"), TF10_EDITIONS_DIR "/ORVEX_PB/Res_Pb.rcc",
+                    QStringLiteral("/SYSTEL")}));
+    QCOMPARE(m_app->ExitCode(), PabxStart::kExitPabxDone);
+    QCOMPARE(m_log.stops.size(), 1);
+    QCOMPARE(m_log.stops.front(),
+             QString::fromStdString(LoadUiString(IDS_STR_TRANS_PHONETYPE_ERROR)));
+    QVERIFY(m_transfers.isEmpty());
+}
+
+// Without the PABX's permission nothing is sent, and the run still ends.
+void StartupTest::firmwareUpdateAlwaysEnds() {
+    QVERIFY(!Start({QStringLiteral("/SYSTEL"), QStringLiteral("/DOWNLOAD")}));
+    QCOMPARE(m_app->ExitCode(), PabxStart::kExitPabxDone);
+    QVERIFY(m_transfers.isEmpty());
 }
 
 void StartupTest::otherEditionFromTheCommandLine() {
