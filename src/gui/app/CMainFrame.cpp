@@ -11,6 +11,7 @@
 #include "docview/DocumentCommands.h"
 #include "docview/DocumentNames.h"
 #include "docview/TransferCommands.h"
+#include "pages/CPpS_DialName.h"
 #include "pages/CPropertyPageBase.h"
 #include "pages/CPropertySheetView.h"
 #include "platform/Cp1252.h"
@@ -371,8 +372,12 @@ bool CMainFrame::HasPhonebookPage() const {
 void CMainFrame::RunPhonebookPageCommand(unsigned commandId) {
     if (!HasPhonebookPage())
         return;
-    if (m_pView->Sheet()->SetActivePage(m_pView->PagePosition(IDD_DLGS_DIALNAME)))
+    const int position = m_pView->PagePosition(IDD_DLGS_DIALNAME);
+    if (m_pView->Sheet()->SetActivePage(position)) {
+        if (auto* page = dynamic_cast<CPpS_DialName*>(m_pView->Page(position)))
+            page->OnCommand(commandId);
         emit phonebookPageCommand(commandId);
+    }
     UpdateCommands();
 }
 
