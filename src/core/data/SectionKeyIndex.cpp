@@ -34,9 +34,13 @@ bool LineHasKey(std::string_view line, std::string_view key) {
 void SectionKeyIndex::Reset(const char* begin, const char* end) {
     m_begin = m_next = begin;
     m_end = end;
-    m_slots.assign(kInitialSlots, Slot{});
     m_nCount = 0;
-    m_nShift = 64 - std::countr_zero(kInitialSlots);
+    // A new generation empties every slot at once; the table keeps the size it grew to.
+    if (m_slots.empty() || ++m_nGeneration == 0) {
+        m_slots.assign(m_slots.empty() ? kInitialSlots : m_slots.size(), Slot{});
+        m_nGeneration = 1;
+    }
+    m_nShift = 64 - std::countr_zero(m_slots.size());
 }
 
 // Reads the line at m_next and moves behind it; false at the end of the section.
@@ -58,7 +62,7 @@ SectionKeyIndex::Slot& SectionKeyIndex::Probe(std::uint64_t hash, std::string_vi
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t i = hash >> m_nShift;; i = (i + 1) & mask) {
         Slot& slot = m_slots[i];
-        if (slot.line == nullptr)
+        if (!InUse(slot))
             return slot;
         if (slot.hash == hash && slot.keyLength == key.size() &&
             WordScan::Equal(slot.line, key.data(), key.size()))
@@ -71,19 +75,20 @@ void SectionKeyIndex::Insert(std::uint64_t hash, std::string_view line, std::siz
     if (2 * (m_nCount + 1) > m_slots.size())
         Grow();
     Slot& slot = Probe(hash, line.substr(0, keyLength));
-    if (slot.line != nullptr)
+    if (InUse(slot))
         return;
     slot = {hash, line.data(), static_cast<std::uint32_t>(line.size()),
-            static_cast<std::uint32_t>(keyLength)};
+            static_cast<std::uint32_t>(keyLength), m_nGeneration};
     ++m_nCount;
 }
 
 void SectionKeyIndex::Grow() {
+    // Generation 0 is never current, so the new slots start empty.
     std::vector<Slot> old(2 * m_slots.size(), Slot{});
     old.swap(m_slots);
     --m_nShift;
     for (const Slot& slot : old) {
-        if (slot.line != nullptr)
+        if (InUse(slot))
             Probe(slot.hash, {slot.line, slot.keyLength}) = slot;
     }
 }
@@ -92,7 +97,7 @@ bool SectionKeyIndex::Find(std::string_view key, std::string_view& line) {
     if (m_slots.empty())
         return false;
     const std::uint64_t hash = HashKey(key);
-    if (const Slot& known = Probe(hash, key); known.line != nullptr) {
+    if (const Slot& known = Probe(hash, key); InUse(known)) {
         line = {known.line, known.lineLength};
         return true;
     }
@@ -126,6 +131,7 @@ bool SectionKeyIndex::FindByScan(std::string_view key, std::string_view& line) c
 
 void SectionKeyIndex::Clear() {
     m_slots.clear();
+    m_nGeneration = 0;
     m_begin = m_next = m_end = nullptr;
     m_nCount = 0;
 }

@@ -25,11 +25,14 @@ public:
     void Clear();
 
 private:
+    // A slot is in use when it carries the current generation, so starting on the next section
+    // needs no clearing of the table.
     struct Slot {
         std::uint64_t hash;
-        const char* line; // null: empty slot
+        const char* line;
         std::uint32_t lineLength;
         std::uint32_t keyLength;
+        std::uint32_t generation;
     };
 
     bool NextLine(std::string_view& line);
@@ -44,4 +47,7 @@ private:
     std::vector<Slot> m_slots;
     std::size_t m_nCount = 0;
     int m_nShift = 64;
+    std::uint32_t m_nGeneration = 0;
+
+    bool InUse(const Slot& slot) const { return slot.generation == m_nGeneration; }
 };
