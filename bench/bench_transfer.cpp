@@ -2,6 +2,7 @@
 // and three KM2 modules) through the whole stack: transfer session, transfer layer, link
 // adapter and link library, against the emulator process (tf10ctl emulate) over TCP loopback.
 // Reports the blocks moved per second and the time of one read (the 50 ms poll included).
+#include "ChildProcess.h"
 #include "app/CTF10CfApp.h"
 #include "app/PhoneTypeCode.h"
 #include "data/CData_All.h"
@@ -33,39 +34,12 @@ extern char** environ;
 
 namespace {
 
-int FreeLoopbackPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 // The emulator as a child process, its standard output on a pipe.
 class Emulator {
 public:
     Emulator(const std::string& document, const std::string& endpoint) {
-        int out[2];
-        if (pipe2(out, O_CLOEXEC) != 0)
-            return;
-        m_output = out[0];
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        std::vector<std::string> all = {TF10CTL,  "emulate",  "--doc",
-                                        document, "--listen", endpoint};
-        std::vector<char*> argv;
-        for (std::string& argument : all)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, TF10CTL, &actions, nullptr, argv.data(), environ) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
+        const std::vector<std::string> all = {"emulate", "--doc", document, "--listen", endpoint};
+        m_output = ChildProcess::SpawnWithPipe(TF10CTL, all, false, m_pid);
     }
     ~Emulator() {
         if (m_pid > 0) {
@@ -124,7 +98,7 @@ void FullConfigurationRead(benchmark::State& state) {
     app.m_strCountry = "GER";
     SetTheApp(&app);
     const std::string document = MakeLargestTelephone();
-    const std::string endpoint = "127.0.0.1:" + std::to_string(FreeLoopbackPort());
+    const std::string endpoint = "127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort());
     Emulator emulator(document, endpoint);
     if (emulator.NextLine("emulating").empty()) {
         state.SkipWithError("the emulator did not start");
@@ -183,7 +157,7 @@ void ConfigurationReadWithoutPolling(benchmark::State& state) {
     app.m_strCountry = "GER";
     SetTheApp(&app);
     const std::string document = MakeLargestTelephone();
-    const std::string endpoint = "127.0.0.1:" + std::to_string(FreeLoopbackPort());
+    const std::string endpoint = "127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort());
     Emulator emulator(document, endpoint);
     if (emulator.NextLine("emulating").empty()) {
         state.SkipWithError("the emulator did not start");

@@ -1,5 +1,6 @@
 // The telephone emulator as a process (tf10ctl emulate), reached through the real link library
 // over TCP loopback, as the configurator reaches it.
+#include "ChildProcess.h"
 #include "TempDocument.h"
 #include "app/PhoneTypeCode.h"
 #include "link/CLayerPP_Kabix.h"
@@ -82,39 +83,11 @@ public:
     int blocks = 0;
 };
 
-int FreeLoopbackPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 // tf10ctl with its standard output on a pipe.
 class Tool {
 public:
     explicit Tool(const std::vector<std::string>& arguments) {
-        int out[2];
-        if (pipe2(out, O_CLOEXEC) != 0)
-            return;
-        m_output = out[0];
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        std::vector<std::string> all = {TF10CTL};
-        all.insert(all.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& argument : all)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, TF10CTL, &actions, nullptr, argv.data(), environ) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
+        m_output = ChildProcess::SpawnWithPipe(TF10CTL, arguments, false, m_pid);
     }
     ~Tool() {
         if (m_pid > 0) {
@@ -212,7 +185,7 @@ protected:
 
     TempDocument document;
     Bytes versionBlock;
-    const std::string endpoint = "127.0.0.1:" + std::to_string(FreeLoopbackPort());
+    const std::string endpoint = "127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort());
 };
 
 TEST_F(EmulatorProcess, AnswersTheVersionRequestOnEveryLinkAndStopsOnSigterm) {

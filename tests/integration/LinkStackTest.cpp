@@ -1,5 +1,6 @@
 // The link adapter driving the real libkabix.so: two adapters, one calling and one answering,
 // connected over TCP loopback in this process.
+#include "ChildProcess.h"
 #include "LayerProbe.h"
 #include "link/CLayerPP_Kabix.h"
 
@@ -53,18 +54,6 @@ private:
     std::deque<unsigned int> m_codes;
 };
 
-int FreeLoopbackPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 struct Side {
     Side(int port, int initiator)
         : adapter(port, 1, &pump.sink, &pump.message, 0, initiator, nullptr, 0, nullptr, nullptr) {
@@ -83,7 +72,7 @@ bool Has(const std::vector<int>& indications, int indication) {
 } // namespace
 
 TEST(LinkStack, BlocksTravelBothWaysAndADisconnectReachesTheOtherSide) {
-    const std::string endpoint = "127.0.0.1:" + std::to_string(FreeLoopbackPort());
+    const std::string endpoint = "127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort());
     setenv("KABIX_COM2", ("listen:" + endpoint).c_str(), 1);
     setenv("KABIX_COM1", ("tcp:" + endpoint).c_str(), 1);
 

@@ -1,5 +1,7 @@
 // The transfer commands of tf10ctl against the telephone emulator (tf10ctl emulate), both as
 // real processes joined by the real link library: over TCP loopback and over pseudo-terminals.
+#include "ChildProcess.h"
+
 #include <arpa/inet.h>
 #include <array>
 #include <atomic>
@@ -49,18 +51,6 @@ std::string Quoted(const std::string& text) {
     for (const char c : text)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
-}
-
-int FreeLoopbackPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    close(fd);
-    return ntohs(address.sin_port);
 }
 
 // A document's sections and keys (the file store's syntax: "[section]", "key=value", CRLF).
@@ -210,24 +200,7 @@ void AddKeys(Sections& doc, int keys) {
 class Child {
 public:
     explicit Child(const std::vector<std::string>& arguments) {
-        int out[2];
-        if (pipe2(out, O_CLOEXEC) != 0)
-            return;
-        m_output = out[0];
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
-        std::vector<std::string> all = {TF10CTL};
-        all.insert(all.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& argument : all)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, TF10CTL, &actions, nullptr, argv.data(), environ) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
+        m_output = ChildProcess::SpawnWithPipe(TF10CTL, arguments, true, m_pid);
     }
     ~Child() {
         if (m_pid > 0) {
@@ -357,7 +330,8 @@ protected:
 
     // Starts the emulator on TCP loopback with the given document and options.
     void StartEmulator(const std::string& doc, std::vector<std::string> options = {}) {
-        const std::string endpoint = "127.0.0.1:" + std::to_string(FreeLoopbackPort());
+        const std::string endpoint =
+            "127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort());
         std::vector<std::string> arguments = {
             "emulate", "--doc", doc, "--listen", endpoint, "--save-to", Path("phone-saved.Qvl")};
         arguments.insert(arguments.end(), options.begin(), options.end());
@@ -518,7 +492,7 @@ TEST_F(TransferCommands, UnservedTelephoneTypeAndAbsentTelephone) {
     EXPECT_FALSE(fs::exists(Path("read.Qvl")));
 
     // Nobody listens, or a device that answers nothing.
-    const std::string nobody = "tcp:127.0.0.1:" + std::to_string(FreeLoopbackPort());
+    const std::string nobody = "tcp:127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort());
     EXPECT_EQ(Tool({"read-config", "-o", Path("r.Qvl"), "--device", nobody}).exitCode, 3);
     int master = -1;
     int slave = -1;

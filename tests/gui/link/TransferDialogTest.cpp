@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "GuiDocumentScope.h"
 #include "app/AppTransferCommands.h"
 #include "app/CDlgE_Pin.h"
@@ -41,18 +42,6 @@ QString Text(unsigned id) {
     return Cp1252::ToQString(LoadUiString(id));
 }
 
-int FreeLoopbackPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
 // The telephone: tf10ctl emulate on a loopback TCP port, which COM1 of the link library reaches.
 class Emulator {
 public:
@@ -68,7 +57,8 @@ public:
         file.seek(0);
         file.write(text);
         file.close();
-        const QString endpoint = QStringLiteral("127.0.0.1:%1").arg(FreeLoopbackPort());
+        const QString endpoint =
+            QStringLiteral("127.0.0.1:%1").arg(ChildProcess::FreeLoopbackPort());
         // The serial port and the USB port both lead to it, whichever the telephone uses.
         qputenv("KABIX_COM1", ("tcp:" + endpoint).toLatin1());
         qputenv("KABIX_USB0", ("tcp:" + endpoint).toLatin1());
