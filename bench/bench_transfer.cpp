@@ -92,19 +92,46 @@ std::string MakeLargestTelephone() {
     return path;
 }
 
-void FullConfigurationRead(benchmark::State& state) {
+// The ORVEX application and the largest telephone played by an emulator process that COM1 of
+// the link library reaches.
+struct LargestTelephone {
+    LargestTelephone()
+        : endpoint("127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort())),
+          emulator(MakeAppAndTelephone(app), endpoint) {
+        ::setenv("KABIX_COM1", ("tcp:" + endpoint).c_str(), 1);
+    }
+    ~LargestTelephone() { SetTheApp(nullptr); }
+
+    static std::string MakeAppAndTelephone(CTF10CfApp& app) {
+        app.m_strOem = "ORVEX";
+        app.m_strCountry = "GER";
+        SetTheApp(&app);
+        return MakeLargestTelephone();
+    }
+    bool Started() { return !emulator.NextLine("emulating").empty(); }
+    // The blocks the emulator counted for the transfer that just ended.
+    double BlocksOfLastTransfer() {
+        const std::string report = emulator.NextLine("transfer finished");
+        return std::atof(report.c_str() + std::string("transfer finished: ").size());
+    }
+
     CTF10CfApp app;
-    app.m_strOem = "ORVEX";
-    app.m_strCountry = "GER";
-    SetTheApp(&app);
-    const std::string document = MakeLargestTelephone();
-    const std::string endpoint = "127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort());
-    Emulator emulator(document, endpoint);
-    if (emulator.NextLine("emulating").empty()) {
+    std::string endpoint;
+    Emulator emulator;
+};
+
+void ReportBlocks(benchmark::State& state, double blocks) {
+    state.counters["blocks"] = benchmark::Counter(blocks, benchmark::Counter::kAvgIterations);
+    state.counters["blocks_per_s"] = benchmark::Counter(blocks, benchmark::Counter::kIsRate);
+}
+
+void FullConfigurationRead(benchmark::State& state) {
+    LargestTelephone telephone;
+    if (!telephone.Started()) {
         state.SkipWithError("the emulator did not start");
         return;
     }
-    ::setenv("KABIX_COM1", ("tcp:" + endpoint).c_str(), 1);
+    CTF10CfApp& app = telephone.app;
     app.m_nConnection = ConnectionFromLinkKind(LinkKind::Com);
     app.m_nComPort = 1;
     app.CreateDataSets();
@@ -140,30 +167,20 @@ void FullConfigurationRead(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(took.count());
-        const std::string report = emulator.NextLine("transfer finished");
-        blocks += std::atof(report.c_str() + std::string("transfer finished: ").size());
+        blocks += telephone.BlocksOfLastTransfer();
     }
     SetTimerHost(nullptr);
-    SetTheApp(nullptr);
-    state.counters["blocks"] = benchmark::Counter(blocks, benchmark::Counter::kAvgIterations);
-    state.counters["blocks_per_s"] = benchmark::Counter(blocks, benchmark::Counter::kIsRate);
+    ReportBlocks(state, blocks);
 }
 
 // The same read through the transfer layer and the link adapter alone, its end seen at the
 // notification that brings it rather than at the next poll: what the link and the machine take.
 void ConfigurationReadWithoutPolling(benchmark::State& state) {
-    CTF10CfApp app;
-    app.m_strOem = "ORVEX";
-    app.m_strCountry = "GER";
-    SetTheApp(&app);
-    const std::string document = MakeLargestTelephone();
-    const std::string endpoint = "127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort());
-    Emulator emulator(document, endpoint);
-    if (emulator.NextLine("emulating").empty()) {
+    LargestTelephone telephone;
+    if (!telephone.Started()) {
         state.SkipWithError("the emulator did not start");
         return;
     }
-    ::setenv("KABIX_COM1", ("tcp:" + endpoint).c_str(), 1);
     NotificationPump pump;
     QtTimerHost timers;
     SetTimerHost(&timers);
@@ -197,13 +214,10 @@ void ConfigurationReadWithoutPolling(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(took.count());
-        const std::string report = emulator.NextLine("transfer finished");
-        blocks += std::atof(report.c_str() + std::string("transfer finished: ").size());
+        blocks += telephone.BlocksOfLastTransfer();
     }
     SetTimerHost(nullptr);
-    SetTheApp(nullptr);
-    state.counters["blocks"] = benchmark::Counter(blocks, benchmark::Counter::kAvgIterations);
-    state.counters["blocks_per_s"] = benchmark::Counter(blocks, benchmark::Counter::kIsRate);
+    ReportBlocks(state, blocks);
 }
 
 BENCHMARK(FullConfigurationRead)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
