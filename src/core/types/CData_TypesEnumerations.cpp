@@ -1,10 +1,13 @@
 // The enumerated fields of CData_Types: code tables, defaults and their reader and writer.
+#include "app/PhoneTypeCode.h"
+#include "app/PhoneTypeCode.h"
 #include "app/PhoneTypeProperties.h"
 #include "common_files/Trace.h"
 #include "types/CData_Types.h"
 
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace CData_Types {
 
@@ -139,12 +142,6 @@ constexpr CodeText kModuleTypeAliases[] = {{0, "NON"}};
 constexpr CodeText kModuleTypeTexts[] = {{0, "Kein Module"}, {1, "KM2"}, {2, "AB"}};
 constexpr Enumeration kModuleType = {kModuleTypeTexts, kModuleTypeAliases, 0, ""};
 
-constexpr CodeText kPhoneTypeTexts[] = {
-    {0, "TF10"},  {1, "TF14"},  {2, "TF16"},   {5, "TF20"},   {6, "TF22"},
-    {16, "TX10"}, {17, "TX14"}, {18, "TX16"},  {19, "TX12"},  {20, "TX08"},
-    {21, "TX20"}, {22, "TX22"}, {23, "TX08U"}, {24, "TX22U"},
-};
-
 constexpr CodeText kAuthenticationModeTexts[] = {{0, "NON"}, {1, "USER"}, {2, "PIN1"}};
 constexpr Enumeration kAuthenticationMode = {kAuthenticationModeTexts, {}, 0, ""};
 
@@ -229,9 +226,10 @@ int StrToModuleType(int& value, const char* text) {
     return Read(kModuleType, "StrToModuleType", value, text);
 }
 
+// The type names are those of the telephone type codes (app/PhoneTypeCode.h).
 int PhoneTypeToStr(int& value, std::string& text) {
-    if (const CodeText* entry = FindCode(kPhoneTypeTexts, value)) {
-        text = entry->text;
+    if (std::string name = PhoneTypeName(value); !name.empty()) {
+        text = std::move(name);
         return 1;
     }
     Fail("PhoneTypeToStr", "() Invalid value!");
@@ -240,14 +238,14 @@ int PhoneTypeToStr(int& value, std::string& text) {
 }
 
 int StrToPhoneType(int& value, const char* text) {
-    if (const CodeText* entry = FindText(kPhoneTypeTexts, View(text))) {
-        value = entry->code;
+    if (const int code = PhoneTypeFromName(View(text)); code >= 0) {
+        value = code;
         return 1;
     }
     Fail("StrToPhoneType", "() Invalid string!");
     // The edition's default always names a known type; should it not, the first type stands in.
-    const CodeText* fallback = FindText(kPhoneTypeTexts, Props().m_strPhoneDefault);
-    value = fallback != nullptr ? fallback->code : kPhoneTypeTexts[0].code;
+    const int fallback = PhoneTypeFromName(Props().m_strPhoneDefault);
+    value = fallback >= 0 ? fallback : kPhoneTF10;
     return 0;
 }
 
