@@ -1,6 +1,5 @@
 // The enumerated fields of CData_Types: code tables, defaults and their reader and writer.
 #include "app/PhoneTypeCode.h"
-#include "app/PhoneTypeCode.h"
 #include "app/PhoneTypeProperties.h"
 #include "common_files/Trace.h"
 #include "types/CData_Types.h"
