@@ -54,8 +54,8 @@ bool markerPresent() {
 void createLogFile(State& s) {
     int ms = 0;
     const std::tm tm = utcNow(ms);
-    const std::string name = LogFileName(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-                                         tm.tm_min, tm.tm_sec);
+    const std::string name =
+        LogFileName(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
     s.fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
@@ -174,6 +174,16 @@ void Line(std::string_view className, std::string_view message) {
         std::string entry = prefixNow();
         entry.append(className).append(": ").append(message).append("\r\n");
         return entry;
+    });
+}
+
+void Line(std::string_view className, std::initializer_list<std::string_view> message) {
+    write([=] {
+        std::string entry = prefixNow();
+        entry.append(className).append(": ");
+        for (const std::string_view piece : message)
+            entry.append(piece);
+        return entry.append("\r\n");
     });
 }
 

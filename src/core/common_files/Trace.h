@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ void SystemError(int code, bool show);
 
 // One whole entry: prefix, class name, ": ", message, "\r\n".
 void Line(std::string_view className, std::string_view message);
+// One whole entry whose message is made of pieces; they are joined only when tracing is on, so
+// frequent calls (a default taken for every missing key) cost nothing otherwise.
+void Line(std::string_view className, std::initializer_list<std::string_view> message);
 // One whole entry with a data dump between message and line end.
 void LineDump(std::string_view className, std::string_view message, const std::uint8_t* data,
               int length);

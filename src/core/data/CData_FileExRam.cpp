@@ -262,7 +262,7 @@ bool CData_FileExRam::FindSection(std::string_view section, std::string_view ope
         const SectionSpan& span = m_sectionSpans[m_nSectionIndex];
         m_keys.Reset(m_content.get() + span.begin, m_content.get() + span.end);
     } else
-        Trace::Line(kClass, std::string(operation) + " Section not found: " + m_strSection);
+        Trace::Line(kClass, {operation, " Section not found: ", m_strSection});
     return m_bSectionFound;
 }
 
@@ -293,13 +293,12 @@ bool CData_FileExRam::FindValue(std::string_view key, std::string_view& value) {
 bool CData_FileExRam::LookUp(std::string_view section, std::string_view key,
                              std::string_view operation, std::string_view& value) {
     if (m_state == State::Closed) {
-        Trace::Line(kClass, std::string(operation) + " File not opened!");
+        Trace::Line(kClass, {operation, " File not opened!"});
         return false;
     }
     if (FindSection(section, operation) && FindValue(key, value))
         return true;
-    Trace::Line(kClass, std::string(section) + " " + std::string(operation) +
-                            " default: " + std::string(key));
+    Trace::Line(kClass, {section, " ", operation, " default: ", key});
     return false;
 }
 
@@ -348,7 +347,7 @@ int CData_FileExRam::PutStruct(std::string_view section, std::string_view key, c
 int CData_FileExRam::PutLine(std::string_view section, std::string_view key, std::string_view text,
                              std::string_view operation) {
     if (m_state != State::Writing) {
-        Trace::Line(kClass, std::string(operation) + " File not opened!");
+        Trace::Line(kClass, {operation, " File not opened!"});
         return 0;
     }
     if (section != m_strSection) {
