@@ -2,6 +2,7 @@
 // real processes joined by the real link library: over TCP loopback and over pseudo-terminals.
 #include "ChildProcess.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <array>
 #include <atomic>
@@ -265,6 +266,7 @@ private:
 struct ToolResult {
     int exitCode = -1;
     std::string err;
+    std::string out;
 };
 
 class TransferCommands : public ::testing::Test {
@@ -292,9 +294,10 @@ protected:
         std::string command = "cd " + Quoted(m_dir.string()) + " && " + Quoted(TF10CTL);
         for (const std::string& argument : arguments)
             command += " " + Quoted(argument);
-        command += " 2>" + Quoted(Path(".stderr")) + " >/dev/null";
+        command += " 2>" + Quoted(Path(".stderr")) + " >" + Quoted(Path(".stdout"));
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(Path(".stderr"))};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(Path(".stderr")),
+                ReadFile(Path(".stdout"))};
     }
 
     // A transfer command on the emulator's endpoint. The emulator listens again shortly after
@@ -370,7 +373,7 @@ TEST_P(EveryPhone, ReadGivesTheTelephonesDocumentAndWriteStoresTheDocument) {
     Sections doc = Parse(ReadFile(Path("read.Qvl")));
     FillValues(doc, 2, phone.modules);
     WriteFile(Path("write.Qvl"), Render(doc));
-    const ToolResult write = Transfer({"write-config", Path("write.Qvl")});
+    const ToolResult write = Transfer({"write-config", Path("write.Qvl"), "--no-backup"});
     ASSERT_EQ(write.exitCode, 0) << write.err;
     AwaitLinks(2);
     Sections written = Configuration(doc);
@@ -400,7 +403,7 @@ TEST_F(TransferCommands, PhonebookOfTwoHundredFiftyEntriesMakesTheRoundTrip) {
     doc["DialNameBasic_00000000"]["Count"] = "250";
     WriteFile(Path("book.Qvl"), Render(doc));
 
-    const ToolResult write = Transfer({"write-phonebook", Path("book.Qvl")});
+    const ToolResult write = Transfer({"write-phonebook", Path("book.Qvl"), "--no-backup"});
     ASSERT_EQ(write.exitCode, 0) << write.err;
     AwaitLinks(1);
     // Read into a copy of the document: its configuration stays, its phonebook is replaced.
@@ -434,7 +437,7 @@ TEST_F(TransferCommands, WrongPinIsRefusedAndNothingIsStored) {
     StartEmulator(phone, {"--pin", "1234"});
     const std::string doc = MakePhone({"TX14", "TX14", false}, "doc.Qvl", 2);
     const std::string before = ReadFile(doc);
-    const ToolResult write = Transfer({"write-config", doc, "--pin", "9999"});
+    const ToolResult write = Transfer({"write-config", doc, "--pin", "9999", "--no-backup"});
     EXPECT_EQ(write.exitCode, 5) << write.err;
     EXPECT_NE(write.err.find("--pin"), std::string::npos) << write.err;
     AwaitLinks(1);
@@ -442,7 +445,7 @@ TEST_F(TransferCommands, WrongPinIsRefusedAndNothingIsStored) {
     EXPECT_NE(m_emulator->LastReport().find("PIN refused"), std::string::npos);
     EXPECT_EQ(ReadFile(doc), before);
 
-    EXPECT_EQ(Transfer({"write-config", doc, "--pin", "1234"}).exitCode, 0);
+    EXPECT_EQ(Transfer({"write-config", doc, "--pin", "1234", "--no-backup"}).exitCode, 0);
     EXPECT_EQ(Tool({"write-config", doc, "--pin", "12345", "--device", m_device}).exitCode, 2);
 }
 
@@ -471,7 +474,8 @@ TEST_F(TransferCommands, SecondUnchangedWriteToATX20SendsOnlyWhatMustGo) {
         Transfer({"read-config", "-o", Path("doc.Qvl"), "--reference", Path("ref.Qvl")}).exitCode,
         0);
     AwaitLinks(1);
-    ASSERT_EQ(Transfer({"write-config", Path("doc.Qvl"), "--reference", Path("ref.Qvl")}).exitCode,
+    ASSERT_EQ(Transfer({"write-config", Path("doc.Qvl"), "--reference", Path("ref.Qvl"),
+                        "--no-backup"}).exitCode,
               0);
     AwaitLinks(2);
     // The version request, the basic block 0 request of the count, the PIN block and the ten
@@ -480,9 +484,116 @@ TEST_F(TransferCommands, SecondUnchangedWriteToATX20SendsOnlyWhatMustGo) {
               std::string::npos)
         << m_emulator->LastReport();
     // Without the reference every group goes.
-    ASSERT_EQ(Transfer({"write-config", Path("doc.Qvl")}).exitCode, 0);
+    ASSERT_EQ(Transfer({"write-config", Path("doc.Qvl"), "--no-backup"}).exitCode, 0);
     AwaitLinks(3);
     EXPECT_EQ(m_emulator->LastReport().find("13 blocks received"), std::string::npos);
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST_F(TransferCommands, WriteKeepsABackupAndTheBackupRestoresTheTelephone) {
+    const std::string phone = MakePhone({"TX22U", "TX22U", true}, "phone.Qvl");
+    StartEmulator(phone);
+    const std::string doc = MakePhone({"TX22U", "TX22U", true}, "doc.Qvl", 2);
+
+    const ToolResult write = Transfer({"write-config", doc, "--show-changes"});
+    ASSERT_EQ(write.exitCode, 0) << write.err;
+    AwaitLinks(2);
+    // The change list names settings as the pages do, before anything was written.
+    EXPECT_NE(write.out.find("Changes to be written:"), std::string::npos) << write.out;
+    EXPECT_NE(write.out.find("Telephone \u203A Unit name Unit1 \u2192 Unit2"), std::string::npos)
+        << write.out;
+    const std::vector<fs::path> backups = FilesIn(m_dir / "backups");
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].filename().string().rfind("Unit1-", 0), 0u) << backups[0];
+    EXPECT_NE(write.err.find(backups[0].string()), std::string::npos) << write.err;
+
+    // The backup is the telephone as it was; the telephone is now the document.
+    EXPECT_EQ(Tool({"diff", phone, backups[0].string()}).exitCode, 0);
+    const ToolResult changed = Tool({"diff", phone, Path("phone-saved.Qvl")});
+    EXPECT_EQ(changed.exitCode, 1);
+    EXPECT_NE(changed.out.find("Unit name Unit1 \u2192 Unit2"), std::string::npos)
+        << changed.out;
+
+    // Restoring is writing the backup; afterwards nothing differs from the old telephone.
+    const ToolResult restore = Transfer({"write-config", backups[0].string(), "--no-backup"});
+    ASSERT_EQ(restore.exitCode, 0) << restore.err;
+    AwaitLinks(3);
+    const ToolResult same = Tool({"diff", phone, Path("phone-saved.Qvl")});
+    EXPECT_EQ(same.exitCode, 0) << same.out;
+    EXPECT_EQ(same.out, "");
+}
+
+TEST_F(TransferCommands, BackupsBeyondTheKeptCountAreRemovedAndAFailedBackupWritesNothing) {
+    fs::create_directories(m_dir / "config/orvex");
+    WriteFile(m_dir / "config/orvex/TF10Cf.conf",
+              "[Settings]\nTX12=1\nTX20=1\n[SafeWrite]\nBackupKeep=2\n");
+    const std::string phone = MakePhone({"TX10", "TX10", false}, "phone.Qvl");
+    StartEmulator(phone);
+    for (int run = 1; run <= 3; ++run) {
+        const ToolResult write = Transfer({"write-config", phone, "--backup-dir", Path("keep")});
+        ASSERT_EQ(write.exitCode, 0) << write.err;
+        AwaitLinks(2 * run);
+    }
+    EXPECT_EQ(FilesIn(m_dir / "keep").size(), 2u);
+
+    // Nobody answers: no backup, so nothing is written.
+    const std::string nobody = "tcp:127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort());
+    const ToolResult refused = Tool({"write-config", phone, "--device", nobody});
+    EXPECT_EQ(refused.exitCode, 3) << refused.err;
+    EXPECT_NE(refused.err.find("--no-backup"), std::string::npos) << refused.err;
+}
+
+TEST_F(TransferCommands, VerifyReportsTheSettingsTheTelephoneDidNotTake) {
+    const std::string phone = MakePhone({"TX14", "TX14", false}, "phone.Qvl");
+    // The telephone acknowledges the VIP entries' blocks but keeps its own.
+    StartEmulator(phone, {"--ignore-block", "0x62"});
+    const std::string doc = MakePhone({"TX14", "TX14", false}, "doc.Qvl", 2);
+    const ToolResult write = Transfer({"write-config", doc, "--no-backup", "--verify"});
+    EXPECT_EQ(write.exitCode, 6) << write.err;
+    EXPECT_NE(write.out.find("Not taken by the telephone:"), std::string::npos) << write.out;
+    EXPECT_NE(write.out.find("VIP list \u203A VIP 10: Name Vip19 \u2192 Vip29"),
+              std::string::npos)
+        << write.out;
+    EXPECT_EQ(write.out.find("Unit name"), std::string::npos) << write.out;
+
+    // A telephone that takes everything verifies clean.
+    m_emulator.reset();
+    StartEmulator(phone);
+    const ToolResult clean = Transfer({"write-config", doc, "--no-backup", "--verify"});
+    EXPECT_EQ(clean.exitCode, 0) << clean.err << clean.out;
+    EXPECT_NE(clean.err.find("verified"), std::string::npos) << clean.err;
+}
+
+TEST_F(TransferCommands, DiffListsPhonebookChangesAndSpeaksJson) {
+    Sections doc = Parse(ReadFile(MakePhone({"TX10", "TX10", false}, "a.Qvl")));
+    doc["DialName_00000000"] = {{"Name", "Alice"}, {"MsnExt", "0301"}};
+    doc["DialName_00000001"] = {{"Name", "Bob"}, {"MsnExt", "0302"}};
+    doc["DialNameBasic_00000000"]["Count"] = "2";
+    WriteFile(Path("a.Qvl"), Render(doc));
+    doc["DialName_00000001"] = {{"Name", "Carol"}, {"MsnExt", "0303"}};
+    doc["DialName_00000000"]["MsnExt"] = "0399";
+    WriteFile(Path("b.Qvl"), Render(doc));
+
+    const ToolResult text = Tool({"diff", Path("a.Qvl"), Path("b.Qvl")});
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_NE(text.out.find("Phonebook: 1 added, 1 changed, 1 removed"), std::string::npos)
+        << text.out;
+    const ToolResult json = Tool({"diff", "--json", Path("a.Qvl"), Path("b.Qvl")});
+    EXPECT_EQ(json.exitCode, 1);
+    EXPECT_EQ(json.out.rfind("{\"equal\":false,", 0), 0u) << json.out;
+    EXPECT_NE(json.out.find("{\"change\":\"removed\",\"name\":\"Bob\""), std::string::npos)
+        << json.out;
+    EXPECT_EQ(Tool({"diff", Path("a.Qvl"), Path("a.Qvl")}).exitCode, 0);
+    EXPECT_EQ(Tool({"diff", Path("a.Qvl")}).exitCode, 2);
+    EXPECT_EQ(Tool({"diff", Path("a.Qvl"), Path("missing.Qvl")}).exitCode, 2);
 }
 
 TEST_F(TransferCommands, UnservedTelephoneTypeAndAbsentTelephone) {
@@ -585,7 +696,7 @@ TEST_F(TransferCommands, ReadAndWriteOverASerialCable) {
     AwaitLinks(1);
     const Sections got = Configuration(Parse(ReadFile(Path("read.Qvl"))));
     EXPECT_EQ(Differences(got, Configuration(Saved())), "");
-    EXPECT_EQ(Transfer({"write-phonebook", Path("read.Qvl")}).exitCode, 0);
+    EXPECT_EQ(Transfer({"write-phonebook", Path("read.Qvl"), "--no-backup"}).exitCode, 0);
 }
 
 TEST_F(TransferCommands, LossAndLineCorruptionAreOvercomeByTheRepeats) {

@@ -8,6 +8,8 @@
 int RunNew(const std::vector<std::string>& arguments);
 int RunConvert(const std::vector<std::string>& arguments);
 int RunInfo(const std::vector<std::string>& arguments);
+// Compares two documents setting by setting (DiffCommand.cpp).
+int RunDiff(const std::vector<std::string>& arguments);
 // Transfers with a telephone (TransferCommands.cpp).
 int RunReadConfig(const std::vector<std::string>& arguments);
 int RunWriteConfig(const std::vector<std::string>& arguments);

@@ -41,6 +41,7 @@ constexpr const char* kUsage =
     "  --nak P             refuse a block (except the PIN block) with probability P\n"
     "  --delay MS          send every answer MS milliseconds late\n"
     "  --drop-after N      drop the link once, right after the Nth received block\n"
+    "  --ignore-block ID   acknowledge data blocks of this id (0x62 or 98) but do not take them\n"
     "  --seed S            seed of the fault choices (default 1): same seed, same faults\n"
     "Exit codes: 0 stopped by a signal, 1 failed, 2 wrong command line.\n";
 
@@ -120,6 +121,19 @@ bool IsHostAndPort(const std::string& text) {
            port >= 1 && port <= 65535;
 }
 
+bool ParseBlockId(const std::string& text, TelephoneEmulator::Faults& faults) {
+    const bool hex = text.starts_with("0x") || text.starts_with("0X");
+    const std::string digits = hex ? text.substr(2) : text;
+    int id = -1;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), id, hex ? 16 : 10);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || id < 0 ||
+        id > 255)
+        return false;
+    faults.ignoreBlockId = id;
+    return true;
+}
+
 bool ReadFaults(const CommandArguments& args, TelephoneEmulator::Faults& faults,
                 std::string& error) {
     const struct {
@@ -140,6 +154,10 @@ bool ReadFaults(const CommandArguments& args, TelephoneEmulator::Faults& faults,
     }
     if (args.Has("--drop-after") && !ParseCount(args.Value("--drop-after"), faults.dropAfter)) {
         error = "--drop-after takes a number of blocks";
+        return false;
+    }
+    if (args.Has("--ignore-block") && !ParseBlockId(args.Value("--ignore-block"), faults)) {
+        error = "--ignore-block takes a block id from 0 to 255 (0x62 or 98)";
         return false;
     }
     if (args.Has("--seed") && !ParseCount(args.Value("--seed"), faults.seed)) {
@@ -257,7 +275,7 @@ int RunEmulate(const std::vector<std::string>& arguments) {
     std::string error;
     const std::set<std::string> valueOptions = {
         "--doc",  "--device",  "--listen", "--pin",   "--save-to",    "--edition",
-        "--loss", "--corrupt", "--nak",    "--delay", "--drop-after", "--seed"};
+        "--loss", "--corrupt", "--nak",    "--delay", "--drop-after", "--seed", "--ignore-block"};
     if (!args.Parse(arguments, valueOptions, error))
         return Fail(kExitUsage, error + " (see tf10ctl emulate --help)");
     if (args.Help()) {

@@ -10,6 +10,7 @@ enum ToolExit : int {
     kExitNoLink = 3,         // the link could not be opened or did not come up
     kExitTransferFailed = 4, // time-out after the repeats, unreadable block, refused type
     kExitPinRejected = 5,    // the telephone refused the configuration PIN
+    kExitVerifyFailed = 6,   // written, but a read-back shows settings the telephone did not take
     kExitCancelled = 130,    // a transfer stopped by SIGINT or SIGTERM
 };
 

@@ -1,7 +1,11 @@
 #include "ToolSession.h"
 
 #include "DocumentFiles.h"
+#include "common_files/CLanguageInfo.h"
+#include "common_files/CUiTextStore.h"
 #include "common_files/StringSource.h"
+#include "platform/QtProfileStore.h"
+#include "platform/UiTextFile.h"
 
 #include <QCoreApplication>
 #include <filesystem>
@@ -46,4 +50,20 @@ bool ToolSession::LoadEditionFor(const std::string& document, const std::string&
 
 std::string ToolSession::EditionFolder(const std::string& name) {
     return QCoreApplication::applicationDirPath().toStdString() + "/editions/" + name;
+}
+
+void ToolSession::LoadLanguage(const std::string& language) {
+    std::string registryPath;
+    for (const std::string& part : m_app.ProfileKeyPath())
+        registryPath += (registryPath.empty() ? "" : "\\") + part;
+    const std::vector<std::string> keyPath = m_app.ProfileKeyPath();
+    const auto readLanguage = [&](const std::string&,
+                                  const std::string& valueName) -> std::optional<std::string> {
+        const std::string value =
+            language.empty() ? QtProfileStore(keyPath).GetText("", valueName, "") : language;
+        return value.empty() ? std::nullopt : std::optional<std::string>(value);
+    };
+    const CLanguageInfo info(QCoreApplication::applicationDirPath().toStdString(), "TF10Cf",
+                             registryPath, readLanguage);
+    InstallUiTextStore(UiTextFile::Load(info.LanguageFilePath(), &m_edition.Strings()));
 }

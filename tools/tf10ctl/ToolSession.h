@@ -25,6 +25,12 @@ public:
 
     CTF10CfApp& App() { return m_app; }
 
+    // Installs the user-interface texts of a language (its code, e.g. "GER"; empty: the
+    // language of the settings profile) from the lang folder beside the program, so that
+    // what a command prints names pages and settings as the program shows them. A missing file
+    // leaves the edition's own texts.
+    void LoadLanguage(const std::string& language);
+
     // The folder of an edition beside the program: <program folder>/editions/<name>.
     static std::string EditionFolder(const std::string& name);
     static constexpr const char* kDefaultEdition = "ORVEX";

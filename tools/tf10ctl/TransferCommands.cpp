@@ -1,6 +1,7 @@
 #include "CommandArguments.h"
 #include "Commands.h"
 #include "DocumentFiles.h"
+#include "SafeWriteSteps.h"
 #include "ToolExit.h"
 #include "ToolSession.h"
 #include "TransferRunner.h"
@@ -39,6 +40,17 @@ constexpr const char* kReferenceUsage =
     "                      (a configuration write then sends only changed groups where the\n"
     "                      telephone allows it) and replaced after a configuration transfer\n";
 
+constexpr const char* kSafeWriteUsage =
+    "Safe writes (defaults from the settings profile, section SafeWrite):\n"
+    "  --no-backup         do not read the telephone first; by default what it holds is kept\n"
+    "                      as <data path>/backups/<unit name or serial>-<UTC time>.Qvl and\n"
+    "                      nothing is written when that read fails\n"
+    "  --backup-dir DIR    keep the backup in DIR instead\n"
+    "  --show-changes      print what the write changes on the telephone (against the backup\n"
+    "                      read, else --reference) before writing\n"
+    "  --verify            read the telephone back afterwards and report every setting it did\n"
+    "                      not take (exit 6)\n";
+
 constexpr const char* kPinUsage =
     "  --pin PIN           the telephone's configuration PIN, four characters (default: the\n"
     "                      factory PIN)\n";
@@ -56,6 +68,7 @@ struct CommandInfo {
     bool reference;
     bool pin;
     bool phone;
+    bool safeWrite = false; // backup before, verify after, changes shown
 };
 
 constexpr CommandInfo kReadConfig{
@@ -79,7 +92,8 @@ constexpr CommandInfo kWriteConfig{
     Output::None,
     true,
     true,
-    false};
+    false,
+    true};
 constexpr CommandInfo kReadPhonebook{
     "read-phonebook",
     TransferCommand::ReadPhonebook,
@@ -102,7 +116,8 @@ constexpr CommandInfo kWritePhonebook{
     Output::None,
     false,
     false,
-    false};
+    false,
+    true};
 constexpr CommandInfo kPinReset{
     "pin-reset",
     TransferCommand::PinReset,
@@ -151,7 +166,20 @@ std::set<std::string> OptionsOf(const CommandInfo& info) {
         options.insert("--pin");
     if (info.phone)
         options.insert("--phone");
+    if (info.safeWrite)
+        options.insert("--backup-dir");
     return options;
+}
+
+std::set<std::string> FlagsOf(const CommandInfo& info) {
+    if (info.safeWrite)
+        return {"--no-backup", "--show-changes", "--verify"};
+    return {};
+}
+
+SafeWrite::Part PartOf(const CommandInfo& info) {
+    return info.command == TransferCommand::WritePhonebook ? SafeWrite::Part::Phonebook
+                                                           : SafeWrite::Part::Configuration;
 }
 
 // The checks that need no edition and no profile. Empty when the command line is usable.
@@ -371,6 +399,13 @@ int TransferCommandRun::Run() {
     // given is used also where the program would not ask for one (TX08, TX08U).
     if (m_args.Has("--pin"))
         TransferSession::SetPin(*m_data.doc, m_args.Value("--pin"));
+    std::unique_ptr<SafeWriteSteps> safeWrite;
+    if (m_info.safeWrite) {
+        safeWrite = std::make_unique<SafeWriteSteps>(app, PartOf(m_info), m_args);
+        const int code = safeWrite->Before(*m_data.doc, *m_data.ref);
+        if (code != kExitOk)
+            return code;
+    }
     TransferSession::PrepareTransferSet(kind, *m_data.doc, *m_data.trans);
 
     TransferRunner runner(m_info.name);
@@ -384,17 +419,18 @@ int TransferCommandRun::Run() {
         return Fail(kExitFailure, error);
     // A fast link ends before the first progress step shows: always say that it worked.
     std::cerr << "tf10ctl: " << m_info.name << " done\n";
-    return kExitOk;
+    return safeWrite ? safeWrite->After(*m_data.trans, *m_data.ref) : kExitOk;
 }
 
 int RunTransferCommand(const CommandInfo& info, const std::vector<std::string>& arguments) {
     CommandArguments args;
     std::string error;
-    if (!args.Parse(arguments, OptionsOf(info), error))
+    if (!args.Parse(arguments, OptionsOf(info), FlagsOf(info), error))
         return Fail(kExitUsage, error + " (see tf10ctl " + info.name + " --help)");
     if (args.Help()) {
         std::cout << info.synopsis << (info.reference ? kReferenceUsage : "")
-                  << (info.pin ? kPinUsage : "") << kLinkUsage;
+                  << (info.pin ? kPinUsage : "") << (info.safeWrite ? kSafeWriteUsage : "")
+                  << kLinkUsage;
         return kExitOk;
     }
     error = CheckCommandLine(info, args);

@@ -18,6 +18,7 @@ constexpr const char* kUsage =
     "  new             write a new document for a telephone type\n"
     "  convert         read a document of any layout, write it in the current layout\n"
     "  info            print what a document holds\n"
+    "  diff            list what differs between two documents, setting by setting\n"
     "  read-config     read the telephone's configuration into a document\n"
     "  write-config    write a document's configuration to the telephone\n"
     "  read-phonebook  read the telephone's phonebook into a document\n"
@@ -41,6 +42,7 @@ constexpr Command kCommands[] = {
     {"new", RunNew},
     {"convert", RunConvert},
     {"info", RunInfo},
+    {"diff", RunDiff},
     {"read-config", RunReadConfig},
     {"write-config", RunWriteConfig},
     {"read-phonebook", RunReadPhonebook},

@@ -72,6 +72,11 @@ inline constexpr unsigned ID_FILE_TX_DIALNAME = 2504;
 inline constexpr unsigned ID_FILE_IMPORT_DIALNAME = 2510;
 inline constexpr unsigned ID_FILE_EXPORT_DIALNAME = 2511;
 inline constexpr unsigned ID_FILE_DEBUG_DIALNAME_FILL = 2512;
+// Safe writes: comparing documents, and the steps around a write.
+inline constexpr unsigned ID_FILE_COMPARE = 2590;
+inline constexpr unsigned ID_SAFEWRITE_BACKUP = 2591;
+inline constexpr unsigned ID_SAFEWRITE_SHOW_CHANGES = 2592;
+inline constexpr unsigned ID_SAFEWRITE_VERIFY = 2593;
 inline constexpr unsigned ID_TRANS_AGAIN = 2860;
 inline constexpr unsigned ID_TRANS_CANCEL = 2870;
 inline constexpr unsigned ID_DIALNAME_NEW = 3100;

@@ -311,6 +311,10 @@ std::vector<std::uint8_t> TelephoneEmulator::StoreBlock(const Target& target, st
         return Refuse("block " + hexByte(id) + " is not written to the telephone");
     if (!m_bAuthorised)
         return Refuse("block " + hexByte(id) + " without the configuration PIN");
+    if (id == m_faults.ignoreBlockId) {
+        trace("Answer() block " + hexByte(id) + " acknowledged, not taken");
+        return Acknowledge();
+    }
     block[0] = target.ownId;
     // A trial copy first, so that a block the record cannot read leaves the record unchanged.
     std::unique_ptr<CData> trial = trialCopy(*target.record);

@@ -41,6 +41,9 @@ public:
         double nak = 0;     // the block (never the PIN block) is refused, not taken
         int delayMs = 0;    // every answer waits this long (later answers queue behind it)
         int dropAfter = 0;  // once, after this many received blocks, the link is dropped
+        // Data blocks with this id are acknowledged but not taken, as by a telephone that
+        // ignores a setting; -1 takes every block.
+        int ignoreBlockId = -1;
         std::uint32_t seed = 1;
     };
 

@@ -1,6 +1,7 @@
 #include "AppTransferCommands.h"
 
 #include "CDlgE_Pin.h"
+#include "SafeWriteGui.h"
 #include "app/CTF10CfApp.h"
 #include "common_files/Trace.h"
 #include "data/CData_All.h"
@@ -13,7 +14,16 @@
 
 namespace {
 constexpr char kClass[] = "CTF10CfApp";
+
+// The part a writing kind changes on the telephone; none for the other kinds.
+std::optional<SafeWrite::Part> WrittenPart(int kind) {
+    if (kind == 1 || kind == 3)
+        return SafeWrite::Part::Configuration;
+    if (kind == 5 || kind == 7)
+        return SafeWrite::Part::Phonebook;
+    return std::nullopt;
 }
+} // namespace
 
 TransferPrompts TransferPrompts::Standard() {
     TransferPrompts prompts;
@@ -84,12 +94,17 @@ int AppTransferCommands::DoDataTransfer(int kind, bool saveCheck) {
     // A page with invalid input has said so and stays; nothing is sent or replaced.
     if (!m_view.MoveDataViewToDoc())
         return 0;
+    const std::optional<SafeWrite::Part> written = WrittenPart(kind);
+    if (written && m_pSafeWrite && !m_pSafeWrite->BeforeWrite(*written, doc))
+        return 0;
     TransferSession::PrepareTransferSet(kind, doc, *m_app.m_pDataTrans);
     const int typeBefore = doc.m_Version.m_nPhoneType;
     const int firmwareBefore = m_app.Properties().m_nFirmwareVersion;
     const int result =
         m_prompts.runTransfer(m_pWindow, m_app, kind, TransferSession::ChooseLink(m_app));
     ShowDocumentInView(typeBefore, firmwareBefore);
+    if (result && written && m_pSafeWrite)
+        m_pSafeWrite->AfterWrite(*written, *m_app.m_pDataTrans);
     return result;
 }
 

@@ -12,6 +12,7 @@ class CTF10CfApp;
 class CTF10CfView;
 class DocumentCommands;
 class QWidget;
+class SafeWriteGui;
 
 // The dialogs a transfer command runs; tests replace them.
 struct TransferPrompts {
@@ -46,6 +47,9 @@ public:
     // One transfer of a kind; 0 when it stopped before the dialog.
     int DoDataTransfer(int kind, bool saveCheck);
 
+    // The steps around the writes (backup, changes, verification); none when null. Not owned.
+    void SetSafeWrite(SafeWriteGui* safeWrite) { m_pSafeWrite = safeWrite; }
+
 private:
     int Run(TransferCommand command);
     void ShowDocumentInView(int typeBefore, int firmwareBefore);
@@ -55,4 +59,5 @@ private:
     DocumentCommands& m_document;
     QWidget* m_pWindow;
     TransferPrompts m_prompts;
+    SafeWriteGui* m_pSafeWrite = nullptr;
 };

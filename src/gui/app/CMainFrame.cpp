@@ -10,11 +10,13 @@
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
 #include "docview/DocumentNames.h"
+#include "docview/SafeWriteSettings.h"
 #include "docview/TransferCommands.h"
 #include "pages/CPpS_DialName.h"
 #include "pages/CPropertyPageBase.h"
 #include "pages/CPropertySheetView.h"
 #include "platform/Cp1252.h"
+#include "platform/QtProfileStore.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -142,6 +144,8 @@ void CMainFrame::BuildFileMenu() {
         document(AddCommand(file, ID_FILE_SAVE, tr("&Save")), &DocumentCommands::FileSave);
         document(AddCommand(file, ID_FILE_SAVE_AS, tr("Save &as...")),
                  &DocumentCommands::FileSaveAs);
+        document(AddCommand(file, ID_FILE_COMPARE, tr("Co&mpare with...")),
+                 &DocumentCommands::FileCompare);
         Command(ID_FILE_NEW)->setShortcut(QKeySequence::New);
         Command(ID_FILE_OPEN)->setShortcut(QKeySequence::Open);
         Command(ID_FILE_SAVE)->setShortcut(QKeySequence::Save);
@@ -177,6 +181,40 @@ void CMainFrame::BuildTransferMenu() {
                  &TransferCommands::DoRxDialName);
         transfer(AddCommand(telephone, ID_FILE_TX_DIALNAME, tr("Write p&honebook")),
                  &TransferCommands::DoTxDialName);
+    }
+    BuildSafeWriteSwitches(telephone);
+}
+
+// Switches of the steps around a write, kept in the settings profile as soon as they change.
+void CMainFrame::BuildSafeWriteSwitches(QMenu* telephone) {
+    telephone->addSeparator();
+    const struct {
+        unsigned id;
+        const char* text;
+        int SafeWriteSettings::*value;
+    } switches[] = {
+        {ID_SAFEWRITE_BACKUP, "&Back up the telephone before writing",
+         &SafeWriteSettings::m_bBackup},
+        {ID_SAFEWRITE_SHOW_CHANGES, "&Show the changes before writing",
+         &SafeWriteSettings::m_bShowChanges},
+        {ID_SAFEWRITE_VERIFY, "&Verify after writing", &SafeWriteSettings::m_bVerify},
+    };
+    for (const auto& entry : switches) {
+        QAction* action = AddCommand(telephone, entry.id, tr(entry.text));
+        action->setCheckable(true);
+        const auto value = entry.value;
+        connect(telephone, &QMenu::aboutToShow, action, [this, action, value] {
+            SafeWriteSettings settings;
+            settings.Read(QtProfileStore(m_pApp->ProfileKeyPath()));
+            action->setChecked(settings.*value != 0);
+        });
+        connect(action, &QAction::toggled, this, [this, value](bool on) {
+            QtProfileStore store(m_pApp->ProfileKeyPath());
+            SafeWriteSettings settings;
+            settings.Read(store);
+            settings.*value = on ? 1 : 0;
+            settings.Write(store);
+        });
     }
 }
 

@@ -106,6 +106,7 @@ private:
     void BuildMenus();
     void BuildFileMenu();
     void BuildTransferMenu();
+    void BuildSafeWriteSwitches(QMenu* telephone);
     void BuildPhonebookMenu();
     void BuildViewMenu(QMenu* view);
     void BuildToolBar();

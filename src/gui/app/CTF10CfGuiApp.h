@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppTransferCommands.h"
+#include "SafeWriteGui.h"
 #include "UserPrompts.h"
 #include "app/CTF10CfApp.h"
 #include "platform/EditionResources.h"
@@ -51,6 +52,9 @@ public:
     int Run(const QStringList& arguments);
     // The dialogs of the transfer commands (before InitInstance; tests script them).
     void SetTransferPrompts(TransferPrompts prompts) { m_transferPrompts = std::move(prompts); }
+    void SetSafeWritePrompts(SafeWritePrompts prompts) {
+        m_safeWritePrompts = std::move(prompts);
+    }
     // Start-up; false when it ended early (ExitCode() says why).
     bool InitInstance(const ProgramArguments& arguments);
     // Writes the settings profile back (once).
@@ -94,6 +98,7 @@ private:
 
     UserPrompts m_prompts;
     TransferPrompts m_transferPrompts = TransferPrompts::Standard();
+    SafeWritePrompts m_safeWritePrompts = SafeWritePrompts::Standard();
     CTF10CfApp m_app;
     EditionResources m_edition;
     QString m_programDirectory;
@@ -107,6 +112,7 @@ private:
     CTF10CfView* m_pView = nullptr; // owned by the main frame
     std::unique_ptr<DocumentCommands> m_documentCommands;
     std::unique_ptr<AppTransferCommands> m_transferCommands;
+    std::unique_ptr<SafeWriteGui> m_safeWrite;
     std::unique_ptr<HelpWindow> m_helpWindow;
     int m_nExitCode = 0;
     bool m_bProfileRead = false;

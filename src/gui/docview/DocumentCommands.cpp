@@ -4,6 +4,9 @@
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "docview/CTF10CfView.h"
+#include "docview/DocumentDiff.h"
+#include "docview/DocumentForm.h"
+#include "data/CData_All.h"
 #include "docview/DocumentNames.h"
 #include "platform/Cp1252.h"
 
@@ -11,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <memory>
 
 namespace {
 
@@ -155,4 +159,23 @@ void DocumentCommands::AddRecentFile(const QString& path) {
 
 void DocumentCommands::ShowTitle() {
     emit titleChanged(Title());
+}
+
+bool DocumentCommands::FileCompare() {
+    const QString path = m_prompts.chooseOpenPath(m_pWindow, StartFolder(), NameFilter());
+    if (path.isEmpty() || !m_view.MoveDataViewToDoc())
+        return false;
+    auto other = std::make_unique<CData_All>();
+    std::string error;
+    DocumentDiff diff;
+    if (!DocumentForm::Load(m_app, LocalPath(path), *other, error) ||
+        !DocumentCompare::Compare(m_app, *other, *m_app.m_pDataDoc, {}, diff, error)) {
+        m_prompts.showError(m_pWindow, QString::fromLocal8Bit(error.c_str()));
+        return false;
+    }
+    if (m_prompts.showChanges)
+        m_prompts.showChanges(m_pWindow, diff,
+                              tr("How the open document differs from %1:")
+                                  .arg(QFileInfo(path).fileName()));
+    return true;
 }

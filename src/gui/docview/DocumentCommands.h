@@ -29,6 +29,8 @@ public:
     bool OpenPath(const QString& path);
     bool FileSave();
     bool FileSaveAs();
+    // Asks for another document and shows how the open document differs from it.
+    bool FileCompare();
     // Before the document is closed or replaced: true to go on (saved, or changes dropped),
     // false to stay (cancelled, invalid page input, or the save failed).
     bool SaveModified();

@@ -1,5 +1,7 @@
 #include "docview/DocumentPrompts.h"
 
+#include "docview/CDlg_Changes.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -49,6 +51,10 @@ DocumentPrompts DocumentPrompts::Standard(bool nativeDialogs) {
     prompts.showError = [](QWidget* parent, const QString& message) {
         QApplication::beep();
         QMessageBox::warning(parent, QCoreApplication::applicationName(), message);
+    };
+    prompts.showChanges = [](QWidget* parent, const DocumentDiff& diff, const QString& heading) {
+        CDlg_Changes dialog(diff, CDlg_Changes::Use::Compare, heading, parent);
+        dialog.exec();
     };
     return prompts;
 }

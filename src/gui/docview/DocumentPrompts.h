@@ -5,6 +5,7 @@
 #include <functional>
 
 class QWidget;
+struct DocumentDiff;
 
 // The questions and dialogs of the document commands; tests replace them.
 struct DocumentPrompts {
@@ -20,6 +21,9 @@ struct DocumentPrompts {
         chooseOpenPath;
     // Tells the user that something failed.
     std::function<void(QWidget* parent, const QString& message)> showError;
+    // Shows the differences between another document and the open one.
+    std::function<void(QWidget* parent, const DocumentDiff& diff, const QString& heading)>
+        showChanges;
 
     // Message boxes and file dialogs; the platform's native file dialogs when nativeDialogs.
     static DocumentPrompts Standard(bool nativeDialogs = true);

@@ -23,14 +23,17 @@ constexpr char kClass[] = "CDlg_Trans";
 }
 
 CDlg_Trans::CDlg_Trans(CTF10CfApp& app, int kind, std::optional<LinkKind> link, QWidget* parent)
+    : CDlg_Trans(app, TransferSession::DataSetsOf(app), kind, link, parent) {}
+
+CDlg_Trans::CDlg_Trans(CTF10CfApp& app, const TransferDataSets& data, int kind,
+                       std::optional<LinkKind> link, QWidget* parent)
     : QDialog(parent), m_app(app), m_pPump(std::make_unique<NotificationPump>()),
       m_pProgress(new QProgressBar(this)), m_pInfo(new QLabel(this)), m_pPattern(new QLabel(this)),
       m_pAgain(new QPushButton(tr("&Retry"), this)),
       m_pCancel(new QPushButton(tr("Cancel"), this)) {
     setProperty(UiTextApply::kDialogIdProperty, IDD_DLG_TRANS);
     setWindowTitle(tr("Data transfer"));
-    m_pSession = std::make_unique<TransferSession>(app, TransferSession::DataSetsOf(app), kind,
-                                                   link, m_pPump->Sink());
+    m_pSession = std::make_unique<TransferSession>(app, data, kind, link, m_pPump->Sink());
     connect(m_pPump.get(), &NotificationPump::notified, this,
             [this](unsigned int, unsigned int code) { m_pSession->OnLinkNotification(code); });
     m_pSession->SetObserver([this](const TransferSession& session) { Show(session); });

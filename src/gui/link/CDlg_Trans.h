@@ -13,6 +13,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class TransferSession;
+struct TransferDataSets;
 
 // The modal dialog that runs one transfer: it opens the transfer session when it is shown,
 // carries the link library's notifications to it, shows its progress, its running bit pattern
@@ -26,6 +27,9 @@ class CDlg_Trans : public QDialog {
     Q_OBJECT
 public:
     CDlg_Trans(CTF10CfApp& app, int kind, std::optional<LinkKind> link, QWidget* parent = nullptr);
+    // A transfer on other data sets than the application's own (a backup or a check read).
+    CDlg_Trans(CTF10CfApp& app, const TransferDataSets& data, int kind,
+               std::optional<LinkKind> link, QWidget* parent = nullptr);
     ~CDlg_Trans() override;
 
     // Loads the link library from this file instead of searching (tests).

@@ -3,6 +3,7 @@
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
+#include "docview/PageCaptions.h"
 #include "platform/Cp1252.h"
 
 #include <QApplication>
@@ -71,22 +72,5 @@ void CPropertyPageBase::SetMessageHandler(MessageHandler handler) {
 }
 
 QString CPropertyPageBase::BuiltInCaption(unsigned templateId) {
-    struct Caption {
-        unsigned templateId;
-        const char* text;
-    };
-    static constexpr Caption kCaptions[] = {
-        {IDD_DLGE_BASIC, "Telephone"},        {IDD_DLGE_BASICSIGNAL, "Signalling"},
-        {IDD_DLGE_BASICDIAL, "Dialling"},     {IDD_DLGS_MSNPARA, "MSN"},
-        {IDD_DLGS_DIALVIP, "VIP list"},       {IDD_DLGS_KEY, "Function keys"},
-        {IDD_DLGS_DIALFILTER, "Dial filter"}, {IDD_DLGS_PAYCOUNTER, "Charges"},
-        {IDD_DLGS_ALARMCALL, "Alarm calls"},  {IDD_DLGS_ANSWERMACHINE, "Answering machine"},
-        {IDD_DLGS_MESSAGING, "Messages"},     {IDD_DLGS_MODULE, "Key module"},
-        {IDD_DLGS_COMM, "Communication"},     {IDD_DLGS_DIALNAME, "Phonebook"},
-    };
-    for (const Caption& caption : kCaptions) {
-        if (caption.templateId == templateId)
-            return QString::fromLatin1(caption.text);
-    }
-    return QString::number(templateId);
+    return QString::fromLatin1(PageCaptions::BuiltIn(templateId).c_str());
 }
