@@ -574,11 +574,15 @@ TEST_F(TransferCommands, VerifyReportsTheSettingsTheTelephoneDidNotTake) {
 
 TEST_F(TransferCommands, DiffListsPhonebookChangesAndSpeaksJson) {
     Sections doc = Parse(ReadFile(MakePhone({"TX10", "TX10", false}, "a.Qvl")));
-    doc["DialName_00000000"] = {{"Name", "Alice"}, {"MsnExt", "0301"}};
-    doc["DialName_00000001"] = {{"Name", "Bob"}, {"MsnExt", "0302"}};
+    const auto entry = [](const char* name, const char* number) {
+        return std::map<std::string, std::string>{
+            {"MelodyExt", "0"}, {"Loud", "3"}, {"Name", name}, {"MsnExt", number}};
+    };
+    doc["DialName_00000000"] = entry("Alice", "0301");
+    doc["DialName_00000001"] = entry("Bob", "0302");
     doc["DialNameBasic_00000000"]["Count"] = "2";
     WriteFile(Path("a.Qvl"), Render(doc));
-    doc["DialName_00000001"] = {{"Name", "Carol"}, {"MsnExt", "0303"}};
+    doc["DialName_00000001"] = entry("Carol", "0303");
     doc["DialName_00000000"]["MsnExt"] = "0399";
     WriteFile(Path("b.Qvl"), Render(doc));
 

@@ -31,6 +31,18 @@ int ExitOf(TransferResult result) {
     }
 }
 
+// Why a read of the telephone ended, for the tool's one-line messages.
+std::string ReadFailure(int code, const std::string& purpose) {
+    switch (code) {
+    case kExitNoLink:
+        return "cannot open the link or the telephone did not answer when reading it " + purpose;
+    case kExitCancelled:
+        return "reading the telephone " + purpose + " was cancelled";
+    default:
+        return "reading the telephone " + purpose + " failed";
+    }
+}
+
 void PrintLines(const DocumentDiff& diff) {
     for (const std::string& line : DocumentCompare::TextLines(diff))
         std::cout << line << '\n';
@@ -73,9 +85,9 @@ int SafeWriteSteps::Before(const CData_All& document, CData_All& reference) {
         const int code = ReadTelephone("backup", false, document, *telephone, reference);
         rollback.Restore();
         if (code != kExitOk)
-            return Fail(code, "the telephone could not be read for the backup, so nothing was "
-                              "written; check the link, or write without a backup with "
-                              "--no-backup");
+            return Fail(code, ReadFailure(code, "for the backup") +
+                                  ", so nothing was written; check the link, or write without "
+                                  "a backup with --no-backup");
         const std::string folder = m_args.Has("--backup-dir")
                                        ? m_args.Value("--backup-dir")
                                        : BackupFolder::FolderOf(m_app.m_strDataPath);
@@ -118,7 +130,7 @@ int SafeWriteSteps::After(const CData_All& sent, CData_All& reference) {
     auto readBack = std::make_unique<CData_All>();
     const int code = ReadTelephone("verify", true, sent, *readBack, reference);
     if (code != kExitOk)
-        return Fail(code, "the telephone was written, but reading it back to verify failed");
+        return Fail(code, "the telephone was written, but " + ReadFailure(code, "to verify it"));
     DocumentDiff diff;
     std::string error;
     if (!SafeWrite::Verify(m_app, m_part, sent, *readBack, diff, error))

@@ -85,9 +85,9 @@ bool SafeWriteGui::TakeBackup(SafeWrite::Part part, const CData_All& document,
     // The read recomputes the properties for the telephone it finds; the pages and the write
     // go on with the document's own.
     TransferRollback rollback(m_app);
-    const int read =
-        m_prompts.runRead(m_pWindow, m_app, {&telephone, trans.get(), m_app.m_pDataRef}, ReadKind(part),
-                          TransferSession::ChooseLink(m_app));
+    const TransferDataSets sets{&telephone, trans.get(), m_app.m_pDataRef.get()};
+    const int read = m_prompts.runRead(m_pWindow, m_app, sets, ReadKind(part),
+                                       TransferSession::ChooseLink(m_app));
     rollback.Restore();
     if (!read)
         return false;
@@ -134,9 +134,9 @@ void SafeWriteGui::AfterWrite(SafeWrite::Part part, const CData_All& sent) {
     SafeWrite::PrepareRead(part, true, sent, *trans);
     *readBack = *trans;
     TransferRollback rollback(m_app);
-    const int read =
-        m_prompts.runRead(m_pWindow, m_app, {readBack.get(), trans.get(), m_app.m_pDataRef},
-                          ReadKind(part), TransferSession::ChooseLink(m_app));
+    const TransferDataSets sets{readBack.get(), trans.get(), m_app.m_pDataRef.get()};
+    const int read = m_prompts.runRead(m_pWindow, m_app, sets, ReadKind(part),
+                                       TransferSession::ChooseLink(m_app));
     rollback.Restore();
     if (!read) {
         m_prompts.tell(m_pWindow, QMessageBox::Warning,
