@@ -147,8 +147,17 @@ bool IsSecret(const std::string& key) {
     return lower.find("pin") != std::string::npos;
 }
 
+// A control's text as a setting's name: without its mnemonic marks and its closing colon.
 std::string TextOr(const std::string& text, const char* fallback) {
-    return text.empty() ? std::string(fallback) : text;
+    std::string name;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size() && text[i + 1] != '&')
+            continue;
+        name += text[i];
+    }
+    while (!name.empty() && (name.back() == ':' || name.back() == ' '))
+        name.pop_back();
+    return name.empty() ? std::string(fallback) : name;
 }
 
 std::string PageName(unsigned page, int moduleSlot) {

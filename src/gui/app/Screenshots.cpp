@@ -6,7 +6,9 @@
 #include "CTF10CfGuiApp.h"
 #include "common_files/CLanguageInfo.h"
 #include "data/CData_All.h"
+#include "docview/CDlg_Changes.h"
 #include "docview/CTF10CfView.h"
+#include "docview/DocumentDiff.h"
 #include "link/CDlg_Trans.h"
 #include "link/TransferSession.h"
 #include "pages/CPropertyPageBase.h"
@@ -83,6 +85,22 @@ QPixmap TransferFailed(CTF10CfGuiApp& app, QWidget* parent) {
     return picture;
 }
 
+// The change list a write shows first: the document against a telephone with other values.
+QPixmap ChangesBeforeWrite(CTF10CfGuiApp& app, QWidget* parent) {
+    CData_All& doc = *app.App().m_pDataDoc;
+    CData_All telephone(doc);
+    telephone.m_Cfg.m_Basic.m_strUnitName = "Reception";
+    telephone.m_Cfg.m_Key[6].m_strKeyName = "Sales";
+    telephone.m_Cfg.m_MsnPara[1].m_strMsn = "4711";
+    DocumentDiff diff;
+    std::string error;
+    DocumentCompare::Compare(app.App(), telephone, doc, {true, true, false}, diff, error);
+    CDlg_Changes dialog(diff, CDlg_Changes::Use::ConfirmWrite,
+                        CDlg_Changes::tr("The write changes these settings on the telephone:"),
+                        parent);
+    return WithCaption(dialog);
+}
+
 } // namespace
 
 bool Write(CTF10CfGuiApp& app, const QString& directory) {
@@ -122,6 +140,7 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             CDlgE_Pin pin(*app.App().m_pDataDoc, &window);
             pin.adjustSize();
             written &= Save(WithCaption(pin), path("pin"));
+            written &= Save(ChangesBeforeWrite(app, &window), path("changes_before_write"));
         }
     }
     return written;
