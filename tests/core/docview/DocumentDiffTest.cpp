@@ -1,6 +1,6 @@
 #include "DocumentScope.h"
 #include "TempDocument.h"
-#include "app/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"

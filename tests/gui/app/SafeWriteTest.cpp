@@ -1,6 +1,6 @@
 #include "GuiDocumentScope.h"
 #include "app/SafeWriteGui.h"
-#include "app/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "data/CData_All.h"
 #include "docview/CDlg_Changes.h"
 #include "docview/CTF10CfView.h"
