@@ -7,7 +7,7 @@ bool CommandArguments::Parse(const std::vector<std::string>& arguments,
 
 bool CommandArguments::Parse(const std::vector<std::string>& arguments,
                              const std::set<std::string>& valueOptions,
-                             const std::set<std::string>& flags, std::string& error) {
+                             const std::set<std::string>& flagOptions, std::string& error) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
@@ -18,7 +18,7 @@ bool CommandArguments::Parse(const std::vector<std::string>& arguments,
             m_positionals.push_back(argument);
             continue;
         }
-        if (flags.count(argument) != 0) {
+        if (flagOptions.count(argument) != 0) {
             if (!Take(argument, "", error))
                 return false;
             continue;

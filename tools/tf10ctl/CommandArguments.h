@@ -13,10 +13,9 @@ public:
     // unknown option, a missing value or an option given twice.
     bool Parse(const std::vector<std::string>& arguments, const std::set<std::string>& valueOptions,
                std::string& error);
-    // The same with options that take no value (flags); Has() tells whether one was given.
+    // The same with options that take no value (flags), asked with Has().
     bool Parse(const std::vector<std::string>& arguments, const std::set<std::string>& valueOptions,
-               const std::set<std::string>& flags, std::string& error);
-
+               const std::set<std::string>& flagOptions, std::string& error);
     bool Help() const { return m_bHelp; }
     bool Has(const std::string& option) const { return m_values.count(option) != 0; }
     // The option's value, or fallback when it was not given.
