@@ -40,8 +40,7 @@ int RunDiff(const std::vector<std::string>& arguments) {
         return Trouble("diff needs two documents (see tf10ctl diff --help)");
     const std::string& first = args.Positionals()[0];
     const std::string& second = args.Positionals()[1];
-    if (!DocumentFiles::CheckReadable(first, error) ||
-        !DocumentFiles::CheckReadable(second, error))
+    if (!DocumentFiles::CheckReadable(first, error) || !DocumentFiles::CheckReadable(second, error))
         return Trouble(error);
 
     ToolSession session;

@@ -50,8 +50,7 @@ void PrintLines(const DocumentDiff& diff) {
 
 } // namespace
 
-SafeWriteSteps::SafeWriteSteps(CTF10CfApp& app, SafeWrite::Part part,
-                               const CommandArguments& args)
+SafeWriteSteps::SafeWriteSteps(CTF10CfApp& app, SafeWrite::Part part, const CommandArguments& args)
     : m_app(app), m_part(part), m_args(args) {
     m_settings.Read(QtProfileStore(app.ProfileKeyPath()));
     if (args.Has("--no-backup"))

@@ -24,9 +24,8 @@ std::string SafeName(const std::string& text) {
 }
 
 bool HasLetterOrDigit(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](unsigned char c) {
-        return c < 0x80 && std::isalnum(c) != 0;
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](unsigned char c) { return c < 0x80 && std::isalnum(c) != 0; });
 }
 
 std::string Stamp(std::time_t now) {
@@ -53,7 +52,8 @@ std::string TelephoneName(const CData_All& data) {
 }
 
 std::string NewPath(const std::string& folder, const std::string& telephone, std::time_t now) {
-    const std::filesystem::path base = std::filesystem::path(folder) / (telephone + "-" + Stamp(now));
+    const std::filesystem::path base =
+        std::filesystem::path(folder) / (telephone + "-" + Stamp(now));
     std::filesystem::path path = base.string() + ".Qvl";
     std::error_code ignored;
     for (int n = 2; std::filesystem::exists(path, ignored); ++n)
@@ -74,8 +74,7 @@ std::vector<std::string> BackupsOf(const std::string& folder, const std::string&
         std::string key = name.substr(telephone.size() + 1, 15);
         const std::size_t dash = name.find('-', telephone.size() + 16);
         const int number = dash == std::string::npos ? 1 : std::stoi(name.substr(dash + 1));
-        key += "-" + std::string(6 - std::min<std::size_t>(6, std::to_string(number).size()),
-                                 '0') +
+        key += "-" + std::string(6 - std::min<std::size_t>(6, std::to_string(number).size()), '0') +
                std::to_string(number);
         found.emplace_back(std::move(key), entry.path().string());
     }

@@ -114,9 +114,9 @@ constexpr SectionPage kSectionPages[] = {
 
 // The pages in the order of the sheet.
 constexpr unsigned kPageOrder[] = {
-    IDD_DLGE_BASIC,       IDD_DLGE_BASICSIGNAL, IDD_DLGE_BASICDIAL,     IDD_DLGS_MSNPARA,
-    IDD_DLGS_DIALVIP,     IDD_DLGS_KEY,         IDD_DLGS_DIALFILTER,    IDD_DLGS_PAYCOUNTER,
-    IDD_DLGS_ALARMCALL,   IDD_DLGS_MESSAGING,   IDD_DLGS_ANSWERMACHINE, IDD_DLGS_MODULE,
+    IDD_DLGE_BASIC,     IDD_DLGE_BASICSIGNAL, IDD_DLGE_BASICDIAL,     IDD_DLGS_MSNPARA,
+    IDD_DLGS_DIALVIP,   IDD_DLGS_KEY,         IDD_DLGS_DIALFILTER,    IDD_DLGS_PAYCOUNTER,
+    IDD_DLGS_ALARMCALL, IDD_DLGS_MESSAGING,   IDD_DLGS_ANSWERMACHINE, IDD_DLGS_MODULE,
 };
 
 constexpr int kKeysPerModule = 42;
@@ -131,9 +131,8 @@ int PageRank(unsigned page) {
 void SplitSectionName(const std::string& name, std::string& word, unsigned long& id) {
     const std::size_t underscore = name.rfind('_');
     word = name.substr(0, underscore);
-    id = underscore == std::string::npos
-             ? 0
-             : std::strtoul(name.c_str() + underscore + 1, nullptr, 16);
+    id = underscore == std::string::npos ? 0
+                                         : std::strtoul(name.c_str() + underscore + 1, nullptr, 16);
 }
 
 bool IsPhonebookSection(const std::string& word) {
@@ -303,8 +302,7 @@ std::string Fields(const KeyValues& fields) {
 }
 
 // The fields of two entries of one name that differ, each side as "Key=Value" pairs.
-void DifferingFields(const Entry& was, const Entry& is, std::string& before,
-                     std::string& after) {
+void DifferingFields(const Entry& was, const Entry& is, std::string& before, std::string& after) {
     KeyValues old, now;
     for (const auto& [key, value] : was.fields) {
         const std::string* other = FindValue(is.fields, key);
@@ -439,8 +437,8 @@ std::vector<std::string> TextLines(const DocumentDiff& diff) {
                     std::to_string(diff.Count(PhonebookChange::Kind::Changed)) + " changed, " +
                     std::to_string(diff.Count(PhonebookChange::Kind::Removed)) + " removed");
     for (const PhonebookChange& change : diff.phonebook) {
-        std::string line = std::string("  ") + KindName(change.kind) + " \"" +
-                           Utf8(change.name) + "\": ";
+        std::string line =
+            std::string("  ") + KindName(change.kind) + " \"" + Utf8(change.name) + "\": ";
         if (change.kind == PhonebookChange::Kind::Changed)
             line += Utf8(change.before) + kBecomes + Utf8(change.after);
         else

@@ -106,9 +106,8 @@ std::vector<DocumentSection> Parse(const std::string& text) {
             continue;
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            sections.push_back({line.substr(1, close == std::string::npos ? std::string::npos
-                                                                           : close - 1),
-                                {}});
+            sections.push_back(
+                {line.substr(1, close == std::string::npos ? std::string::npos : close - 1), {}});
             continue;
         }
         const std::size_t equals = line.find('=');

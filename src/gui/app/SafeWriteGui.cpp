@@ -16,8 +16,8 @@
 
 SafeWritePrompts SafeWritePrompts::Standard() {
     SafeWritePrompts prompts;
-    prompts.runRead = [](QWidget* parent, CTF10CfApp& app, const TransferDataSets& data,
-                         int kind, std::optional<LinkKind> link) {
+    prompts.runRead = [](QWidget* parent, CTF10CfApp& app, const TransferDataSets& data, int kind,
+                         std::optional<LinkKind> link) {
         CDlg_Trans dialog(app, data, kind, link, parent);
         return dialog.exec() == QDialog::Accepted ? 1 : 0;
     };

@@ -35,7 +35,8 @@ struct SafeWritePrompts {
 // the settings profile's SafeWrite section says.
 class SafeWriteGui {
 public:
-    SafeWriteGui(CTF10CfApp& app, QWidget* window, SafeWritePrompts prompts = SafeWritePrompts::Standard());
+    SafeWriteGui(CTF10CfApp& app, QWidget* window,
+                 SafeWritePrompts prompts = SafeWritePrompts::Standard());
 
     // Before writing `document`: false when the write must not start (the user cancelled, or
     // the backup read failed and the user did not choose to write anyway).

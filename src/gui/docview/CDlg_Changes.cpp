@@ -83,11 +83,10 @@ void CDlg_Changes::Fill(const DocumentDiff& diff) {
             new QTreeWidgetItem(m_pList, {tr("No differences")});
         return;
     }
-    const QString summary =
-        tr("Phonebook: %1 added, %2 changed, %3 removed")
-            .arg(diff.Count(PhonebookChange::Kind::Added))
-            .arg(diff.Count(PhonebookChange::Kind::Changed))
-            .arg(diff.Count(PhonebookChange::Kind::Removed));
+    const QString summary = tr("Phonebook: %1 added, %2 changed, %3 removed")
+                                .arg(diff.Count(PhonebookChange::Kind::Added))
+                                .arg(diff.Count(PhonebookChange::Kind::Changed))
+                                .arg(diff.Count(PhonebookChange::Kind::Removed));
     auto* book = new QTreeWidgetItem(m_pList, {summary});
     for (const PhonebookChange& change : diff.phonebook)
         new QTreeWidgetItem(book, {KindText(change.kind) + ": " + Text(change.name),

@@ -1,11 +1,12 @@
+#include "docview/DocumentDiff.h"
+
 #include "DocumentScope.h"
 #include "TempDocument.h"
-#include "phonetype/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
 #include "docview/BackupFolder.h"
-#include "docview/DocumentDiff.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <filesystem>
 #include <fstream>
@@ -28,8 +29,7 @@ protected:
     DocumentDiff Compare(DiffParts parts = {}) {
         DocumentDiff diff;
         std::string error;
-        EXPECT_TRUE(
-            DocumentCompare::Compare(m_scope.App(), m_before, m_after, parts, diff, error))
+        EXPECT_TRUE(DocumentCompare::Compare(m_scope.App(), m_before, m_after, parts, diff, error))
             << error;
         return diff;
     }
@@ -72,8 +72,8 @@ TEST_F(DocumentDiffTest, OneChangedFieldOfEachRecordClassNamesItsPageAndItem) {
          IDD_DLGE_BASICDIAL, "", "Outside line prefix"},
         {"basic, signalling", [](CData_AllCfg& c) { c.m_Basic.m_nLoudBox = 1; },
          IDD_DLGE_BASICSIGNAL, "", "Loudspeaker loudness"},
-        {"key", [](CData_AllCfg& c) { c.m_Key[6].m_nKeyUse = KeyUse::Msn; }, IDD_DLGS_KEY,
-         "Key 7", "KeyUse"},
+        {"key", [](CData_AllCfg& c) { c.m_Key[6].m_nKeyUse = KeyUse::Msn; }, IDD_DLGS_KEY, "Key 7",
+         "KeyUse"},
         {"module key", [](CData_AllCfg& c) { c.m_KeyKM2[43].m_strKeyName = "Hotline"; },
          IDD_DLGS_MODULE, "Key 2", "KeyName"},
         {"VIP", [](CData_AllCfg& c) { c.m_DialVip[2].m_strName = "Boss"; }, IDD_DLGS_DIALVIP,
@@ -87,10 +87,10 @@ TEST_F(DocumentDiffTest, OneChangedFieldOfEachRecordClassNamesItsPageAndItem) {
         {"alarm call",
          [](CData_AllCfg& c) { c.m_AlarmCall[1].m_nHour = (c.m_AlarmCall[1].m_nHour + 1) % 24; },
          IDD_DLGS_ALARMCALL, "Alarm call 2", "Hour"},
-        {"tone", [](CData_AllCfg& c) { c.m_Tone.m_nLoudAnswerMachine = 0; },
-         IDD_DLGE_BASICSIGNAL, "", "Answering machine loudness"},
-        {"audio", [](CData_AllCfg& c) { c.m_Audio.m_bMelodyOut ^= 1; }, IDD_DLGE_BASICSIGNAL,
-         "", "Melody output"},
+        {"tone", [](CData_AllCfg& c) { c.m_Tone.m_nLoudAnswerMachine = 0; }, IDD_DLGE_BASICSIGNAL,
+         "", "Answering machine loudness"},
+        {"audio", [](CData_AllCfg& c) { c.m_Audio.m_bMelodyOut ^= 1; }, IDD_DLGE_BASICSIGNAL, "",
+         "Melody output"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,8 +163,8 @@ TEST(BackupFolder, NamesSortByAgeAndPruneKeepsTheNewest) {
     TempDocument dir;
     const std::string folder = dir.Directory();
     std::vector<std::string> made;
-    for (std::time_t t : {std::time_t(1700000000), std::time_t(1700000000),
-                          std::time_t(1700000100), std::time_t(1600000000)}) {
+    for (std::time_t t : {std::time_t(1700000000), std::time_t(1700000000), std::time_t(1700000100),
+                          std::time_t(1600000000)}) {
         made.push_back(BackupFolder::NewPath(folder, "Office", t));
         std::ofstream(made.back()) << "x";
     }

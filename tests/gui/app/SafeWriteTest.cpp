@@ -1,12 +1,12 @@
 #include "GuiDocumentScope.h"
 #include "app/SafeWriteGui.h"
-#include "phonetype/PhoneTypeCode.h"
 #include "data/CData_All.h"
 #include "docview/CDlg_Changes.h"
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
 #include "docview/SafeWriteSettings.h"
 #include "link/TransferSession.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "platform/QtProfileStore.h"
 
 #include <QDir>
