@@ -220,7 +220,10 @@ void StartupTest::germanTextsEverywhere() {
     }
     QCOMPARE(items[0].front(), QStringLiteral("&Neu"));
     QCOMPARE(items[0].back(), QStringLiteral("&Beenden"));
-    QCOMPARE(items[1], QStringList({"Konfiguration &lesen", "Konfiguration &schreiben"}));
+    QCOMPARE(items[1], QStringList({"Konfiguration &lesen", "Konfiguration &schreiben",
+                                    "Vor dem Schreiben s&ichern",
+                                    QString::fromUtf8("\u00c4nderungen vor dem Schreiben &zeigen"),
+                                    QString::fromUtf8("Nach dem Schreiben &pr\u00fcfen")}));
     QCOMPARE(items[3], QStringList({"&Symbolleiste", "Status&leiste"}));
     // The language entries come in the order the folder lists its files.
     std::sort(items[4].begin(), items[4].end());
