@@ -1,6 +1,6 @@
 #include "pages/KeyMacroModel.h"
 
-#include "app/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeCode.h"
 
 namespace {
 

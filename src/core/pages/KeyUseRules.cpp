@@ -1,7 +1,7 @@
 #include "pages/KeyUseRules.h"
 
-#include "app/PhoneTypeCode.h"
-#include "app/PhoneTypeProperties.h"
+#include "phonetype/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "data/KeyRecord.h"
 
 namespace {

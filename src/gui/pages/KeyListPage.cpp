@@ -1,7 +1,7 @@
 #include "pages/KeyListPage.h"
 
-#include "app/PhoneTypeCode.h"
-#include "app/PhoneTypeProperties.h"
+#include "phonetype/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"

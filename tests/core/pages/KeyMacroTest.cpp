@@ -1,6 +1,6 @@
 #include "pages/KeyMacro.h"
 
-#include "app/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "pages/KeyMacroModel.h"
 
 #include <gtest/gtest.h>
