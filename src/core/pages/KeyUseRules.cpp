@@ -1,8 +1,8 @@
 #include "pages/KeyUseRules.h"
 
+#include "data/KeyRecord.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "phonetype/PhoneTypeProperties.h"
-#include "data/KeyRecord.h"
 
 namespace {
 

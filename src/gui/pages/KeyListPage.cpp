@@ -1,7 +1,5 @@
 #include "pages/KeyListPage.h"
 
-#include "phonetype/PhoneTypeCode.h"
-#include "phonetype/PhoneTypeProperties.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
@@ -12,6 +10,8 @@
 #include "pages/CListCtrl_RepBar.h"
 #include "pages/CPpS_DialName.h"
 #include "pages/KeyControlIds.h"
+#include "phonetype/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "platform/Cp1252.h"
 #include "types/CData_Types.h"
 

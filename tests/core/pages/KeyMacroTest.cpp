@@ -1,7 +1,7 @@
 #include "pages/KeyMacro.h"
 
-#include "phonetype/PhoneTypeCode.h"
 #include "pages/KeyMacroModel.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <gtest/gtest.h>
 

@@ -293,7 +293,7 @@ void TransferDialogTest::readTx22UWithThreeModulesShowsEveryKey() {
             SetValue(text, section, "Version", "1.0" + QByteArray::number(slot));
         }
         for (int key = 0; key < 126; ++key)
-            SetValue(text, QStringLiteral("KeyKM2_%1").arg(key, 8, 16, QLatin1Char('0')).toUpper().toLatin1(),
+            SetValue(text, "KeyKM2_" + QByteArray::number(key, 16).toUpper().rightJustified(8, '0'),
                      "KeyName", "K" + QByteArray::number(key));
         SetValue(text, "Key_00000009", "KeyName", "Last");
     };
@@ -303,9 +303,11 @@ void TransferDialogTest::readTx22UWithThreeModulesShowsEveryKey() {
     QCOMPARE(m_outcomes.size(), 1);
     QCOMPARE(m_outcomes[0].result, TransferResult::Done);
     auto* view = m_frame->findChild<CTF10CfView*>();
-    CPpS_Key* keys = m_frame->findChild<CPpS_Key*>();
-    QVERIFY(keys);
-    view->Sheet()->SetActivePage(view->PagePosition(IDD_DLGS_KEY));
+    // The pages of the telephone that was read are built once the command has returned.
+    QTRY_VERIFY(view->PagePosition(IDD_DLGS_MODULE, 3) >= 0);
+    const int keyPage = view->PagePosition(IDD_DLGS_KEY);
+    QVERIFY(view->Sheet()->SetActivePage(keyPage));
+    auto* keys = static_cast<CPpS_Key*>(view->Page(keyPage));
     QCOMPARE(keys->List().topLevelItemCount(), 10);
     QCOMPARE(keys->List().topLevelItem(9)->text(3), QStringLiteral("  Last"));
     for (int slot = 1; slot <= 3; ++slot) {

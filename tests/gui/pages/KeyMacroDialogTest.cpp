@@ -1,5 +1,4 @@
 #include "GuiDocumentScope.h"
-#include "phonetype/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
@@ -13,6 +12,7 @@
 #include "pages/KeyLayoutSource.h"
 #include "pages/KeyMacroModel.h"
 #include "pages/KeyPictureView.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,4 @@
 #include "GuiDocumentScope.h"
-#include "phonetype/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
@@ -14,6 +13,7 @@
 #include "pages/CPpS_Module.h"
 #include "pages/KeyControlIds.h"
 #include "pages/KeyValueList.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
 
 #include <QAbstractButton>
@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -249,6 +250,7 @@ private slots:
     void baleFieldEmptiedBecomesZero();
     void voiceMailPinIsNeverShownInClear();
     void editWithoutSelectionOnlyBeeps();
+    void printButtonPrintsEveryKeyLabel();
     void modulePagesShowTheSlotsKeys();
 };
 
@@ -549,6 +551,35 @@ void KeyPageTest::voiceMailPinIsNeverShownInClear() {
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY(printed.contains("5a"));
     QVERIFY(!printed.contains("8642"));
+}
+
+void KeyPageTest::printButtonPrintsEveryKeyLabel() {
+    GuiDocumentScope scope;
+    scope.UseConfiguration();
+    UsePhone(scope, kPhoneTX22, 4000);
+    scope.Data().m_Cfg.m_Key[9].m_strKeyName = "Reception";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("preview.pdf");
+    int previews = 0;
+    KeyLabelPrint::SetPreview(
+        [&](QWidget*, QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
+            ++previews;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            paint(&printer);
+        });
+    CPpS_Key page(scope.Data(), scope.App());
+    page.OnSetActive();
+    QVERIFY(page.PrintButton().isVisibleTo(&page));
+    page.PrintButton().click();
+    KeyLabelPrint::SetPreview(nullptr);
+    QCOMPARE(previews, 1);
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    QVERIFY(text.waitForFinished(10000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY(printed.contains("Reception"));
+    QVERIFY(printed.contains("5a"));
 }
 
 void KeyPageTest::editWithoutSelectionOnlyBeeps() {
