@@ -80,8 +80,8 @@ ImportColumns::Role ImportColumns::RoleOfTitle(std::string_view title) {
         return Role::FirstName;
     if (IsOneOf(text, {"middle name", "additional name", "weitere vornamen", "zweiter vorname"}))
         return Role::MiddleName;
-    if (IsOneOf(text, {"last name", "family name", "surname", "lastname", "nachname",
-                       "familienname"}))
+    if (IsOneOf(text,
+                {"last name", "family name", "surname", "lastname", "nachname", "familienname"}))
         return Role::LastName;
     if (IsOneOf(text, {"company", "organization", "organisation", "firma", "unternehmen",
                        "organization 1 - name", "organization name", "company name"}))

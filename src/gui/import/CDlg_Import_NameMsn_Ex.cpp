@@ -51,8 +51,8 @@ void CDlg_Import_NameMsn_Ex::BuildAssignment(QFormLayout* form) {
         const auto offset = static_cast<unsigned>(k);
         m_nameColumns[k] = PositionSpin(parent, IDC_IMPORT_NAME1_COLUMN + offset,
                                         defaults.m_nameParts[k].m_nColumn);
-        m_nameTokens[k] = PositionSpin(parent, IDC_IMPORT_NAME1_TOKEN + offset,
-                                       defaults.m_nameParts[k].m_nToken);
+        m_nameTokens[k] =
+            PositionSpin(parent, IDC_IMPORT_NAME1_TOKEN + offset, defaults.m_nameParts[k].m_nToken);
         form->addRow(tr("Name part %1:").arg(k + 1),
                      Pair(parent, m_nameColumns[k], m_nameTokens[k]));
     }
