@@ -263,6 +263,9 @@ QString CDlg_Import_NameMsn::DetectedText(const ImportLayout& layout) const {
             .arg(QString::fromStdString(ImportText::EncodingName(layout.m_encoding)), separator,
                  layout.m_columns.m_bHeader ? tr("the first row is a header")
                                             : tr("no header row"));
+    // The extended dialog names its columns itself.
+    if (!m_pNameColumn)
+        return text;
     if (layout.m_nNameColumn >= 0)
         text += QLatin1Char(' ') +
                 tr("Name from column %1.").arg(ColumnText(layout, layout.m_nNameColumn));
