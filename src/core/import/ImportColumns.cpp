@@ -43,10 +43,9 @@ std::string_view Trim(std::string_view text) {
 // A few digits, "*" or "#": an internal number or a code.
 bool IsShortNumber(std::string_view cell) {
     cell = Trim(cell);
-    return !cell.empty() && cell.size() <= 6 &&
-           std::all_of(cell.begin(), cell.end(), [](char c) {
-               return std::isdigit(static_cast<unsigned char>(c)) || c == '*' || c == '#';
-           });
+    return !cell.empty() && cell.size() <= 6 && std::all_of(cell.begin(), cell.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '*' || c == '#';
+    });
 }
 
 ImportColumns::Role PhoneRole(const std::string& title) {

@@ -221,9 +221,8 @@ TEST(PhonebookImportOptions, ReadsThePhonebookExportBack) {
     // The phonebook export: name, tab, number, CR LF, code page 1252, no header.
     const ImportResult result = PhonebookImport::ImportBytes(
         "A\t12\r\nM\xFCller, Hans\t0911123456\r\n*Pizza\t*31#\r\n", ImportOptions());
-    EXPECT_EQ(EntriesOf(result), (Entries{{"A", "12"},
-                                          {"M\xFCller, Hans", "0911123456"},
-                                          {"*Pizza", "*31#"}}));
+    EXPECT_EQ(EntriesOf(result),
+              (Entries{{"A", "12"}, {"M\xFCller, Hans", "0911123456"}, {"*Pizza", "*31#"}}));
     EXPECT_EQ(NotesOf(result), Notes{});
 }
 
