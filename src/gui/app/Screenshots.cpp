@@ -4,6 +4,7 @@
 #include "CDlgE_Pin.h"
 #include "CMainFrame.h"
 #include "CTF10CfGuiApp.h"
+#include "HelpWindow.h"
 #include "common_files/CLanguageInfo.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
@@ -209,6 +210,32 @@ bool WriteKeyScreens(CTF10CfGuiApp& app, CMainFrame& window,
     return written;
 }
 
+// Every page of the sheet, named by its template id, for the help topics: page_<id>_<LANG>.png.
+bool WritePages(CTF10CfView& view, CMainFrame& window, const QDir& target, const QString& code) {
+    bool written = true;
+    for (int i = 0; i < view.PageCount(); ++i) {
+        view.Sheet()->SetActivePage(i);
+        QApplication::processEvents();
+        const unsigned id = view.Page(i)->TemplateId();
+        written &= Save(WithCaption(window),
+                        target.filePath(QStringLiteral("page_%1_%2.png").arg(id).arg(code)));
+    }
+    view.Sheet()->SetActivePage(0);
+    return written;
+}
+
+// The help window open at the function key topic, as F1 on that page shows it.
+bool WriteHelpWindow(CTF10CfGuiApp& app, const QString& path) {
+    app.ShowHelp(IDD_DLGS_KEY);
+    HelpWindow* help = app.Help();
+    if (!help || !help->isVisible())
+        return false;
+    QApplication::processEvents();
+    const bool written = Save(WithCaption(*help), path);
+    help->hide();
+    return written;
+}
+
 } // namespace
 
 bool Write(CTF10CfGuiApp& app, const QString& directory) {
@@ -237,7 +264,9 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             QApplication::processEvents();
             written &= Save(WithCaption(window), path("mainwindow_comm"));
             view->Sheet()->SetActivePage(0);
+            written &= WritePages(*view, window, target, code);
         }
+        written &= WriteHelpWindow(app, path("helpwindow"));
         written &= WriteKeyScreens(app, window, path);
         written &= Save(OpenedMenu(*window.HelpMenu()), path("helpmenu"));
         AboutBox about(app.Edition(), &window);
