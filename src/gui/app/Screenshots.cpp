@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -224,15 +225,28 @@ bool WritePages(CTF10CfView& view, CMainFrame& window, const QDir& target, const
     return written;
 }
 
-// The help window open at the function key topic, as F1 on that page shows it.
-bool WriteHelpWindow(CTF10CfGuiApp& app, const QString& path) {
-    app.ShowHelp(IDD_DLGS_KEY);
-    HelpWindow* help = app.Help();
-    if (!help || !help->isVisible())
+// The help file of one language: the current language's file with the other language code.
+QString HelpFileOf(const CTF10CfGuiApp& app, const QString& code) {
+    const QFileInfo current(app.HelpFilePath());
+    const QString stem = current.completeBaseName().section(QLatin1Char('_'), 0, -2);
+    const QString path =
+        current.dir().filePath(QStringLiteral("%1_%2.%3").arg(stem, code, current.suffix()));
+    return QFileInfo::exists(path) ? path : current.filePath();
+}
+
+// The help window open at the function key topic, as F1 on that page shows it. Taken last, when
+// the pictures the topics show are all there.
+bool WriteHelpWindow(CTF10CfGuiApp& app, const QString& code, const QString& path) {
+    HelpWindow help(app.MainFrame());
+    help.setWindowTitle(app.MainFrame()->HelpMenu()->title().remove(QLatin1Char('&')));
+    if (!help.ShowTopic(HelpFileOf(app, code), IDD_DLGS_KEY)) {
+        std::fprintf(stderr, "no help file for %s\n", qPrintable(code));
         return false;
+    }
+    help.show();
     QApplication::processEvents();
-    const bool written = Save(WithCaption(*help), path);
-    help->hide();
+    const bool written = Save(WithCaption(help), path);
+    help.hide();
     return written;
 }
 
@@ -266,7 +280,6 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             view->Sheet()->SetActivePage(0);
             written &= WritePages(*view, window, target, code);
         }
-        written &= WriteHelpWindow(app, path("helpwindow"));
         written &= WriteKeyScreens(app, window, path);
         written &= Save(OpenedMenu(*window.HelpMenu()), path("helpmenu"));
         AboutBox about(app.Edition(), &window);
@@ -280,6 +293,7 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             written &= Save(WithCaption(pin), path("pin"));
             written &= SaveImportDialogs(*app.App().m_pDataDoc, &window, path);
         }
+        written &= WriteHelpWindow(app, code, path("helpwindow"));
     }
     return written;
 }

@@ -46,7 +46,7 @@ std::set<std::string> Captures(const std::string& html, const std::regex& patter
 }
 
 std::set<std::string> Anchors(const std::string& html) {
-    return Captures(html, std::regex(R"((?:name|id)="([^"]+)")"));
+    return Captures(html, std::regex(R"re((?:name|id)="([^"]+)")re"));
 }
 
 // Every window the help can be asked for: each dialog and page template, and the main window.
@@ -89,8 +89,16 @@ TEST_P(HelpTopics, EveryWindowHasItsTopic) {
 TEST_P(HelpTopics, EveryLinkReachesAnAnchor) {
     const std::string html = ReadHelp(GetParam());
     const std::set<std::string> anchors = Anchors(html);
-    for (const std::string& target : Captures(html, std::regex(R"(href="#([^"]*)")")))
+    for (const std::string& target : Captures(html, std::regex(R"re(href="#([^"]*)")re")))
         EXPECT_TRUE(anchors.count(target)) << GetParam() << " links to missing #" << target;
+}
+
+// The pictures come from the program's own screenshot run at build time.
+TEST_P(HelpTopics, EveryPictureWasTaken) {
+    const std::string html = ReadHelp(GetParam());
+    for (const std::string& picture : Captures(html, std::regex(R"re(<img src="img/([^"]+)")re")))
+        EXPECT_TRUE(fs::is_regular_file(fs::path(TF10_HELP_PICTURES_DIR) / picture))
+            << GetParam() << " shows " << picture << ", which the screenshot run did not take";
 }
 
 // The help window reads the files as UTF-8, as each file declares.
@@ -107,6 +115,7 @@ TEST(HelpTopicsAcrossLanguages, EveryLanguageHasTheSameTopics) {
         EXPECT_EQ(Anchors(ReadHelp(language)), reference) << language;
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLanguages, HelpTopics, ::testing::ValuesIn(ShippedLanguages()));
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, HelpTopics, ::testing::ValuesIn(ShippedLanguages()),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
