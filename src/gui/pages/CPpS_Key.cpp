@@ -21,7 +21,3 @@ void CPpS_Key::DescribeKey(int row, KeyDialogContext& context) {
     context.position = KeyAt(row).GetInfo(0);
     context.moduleKey = false;
 }
-
-QString CPpS_Key::LabelTitle() const {
-    return Caption();
-}

@@ -98,7 +98,3 @@ void CPpS_Module::LoadFromData() {
     m_pHeader->resize(m_pHeader->sizeHint());
     KeyListPage::LoadFromData();
 }
-
-QString CPpS_Module::LabelTitle() const {
-    return Caption();
-}

@@ -143,19 +143,8 @@ void KeyListPage::OnEdit() {
         RefillCells();
 }
 
-std::vector<std::vector<QString>> KeyListPage::KeyTexts() {
-    std::vector<std::vector<QString>> texts;
-    for (int row = 0; row < KeyCount(); ++row) {
-        std::vector<QString> key;
-        for (int column = 0; column < kColumnsWithLabels; ++column)
-            key.push_back(Cp1252::ToQString(KeyAt(row).GetInfo(column)));
-        texts.push_back(std::move(key));
-    }
-    return texts;
-}
-
 void KeyListPage::OnPrintLabels() {
-    KeyLabelPrint::Print(this, LabelTitle(), KeyTexts());
+    KeyLabelPrint::Print(this, Data(), ModuleSlot());
 }
 
 bool KeyListPage::eventFilter(QObject* watched, QEvent* event) {
