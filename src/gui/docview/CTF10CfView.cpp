@@ -1,12 +1,17 @@
 #include "docview/CTF10CfView.h"
 
 #include "app/CTF10CfApp.h"
+#include "common_files/ResourceIds.h"
 #include "common_files/Trace.h"
 #include "data/CData_All.h"
 #include "docview/PageSet.h"
+#include "pages/CDlg_Version.h"
+#include "pages/CPpE_Basic.h"
 #include "pages/CPpS_Comm.h"
+#include "pages/CPpS_DialName.h"
 #include "pages/CPropertySheetView.h"
 #include "pages/PageFactory.h"
+#include "types/CData_Types.h"
 
 #include <QVBoxLayout>
 
@@ -92,6 +97,32 @@ int CTF10CfView::MoveDataViewToDoc() {
 void CTF10CfView::ActivateFirstPage() {
     if (m_pSheet)
         m_pSheet->SetActivePage(0);
+}
+
+bool CTF10CfView::EditTelephoneVersion(QWidget* parent) {
+    if (!m_app.m_pDataDoc || !MoveDataViewToDoc())
+        return false;
+    CDlg_Version dialog(&m_app.m_pDataDoc->m_Version, m_app.Properties(), parent);
+    if (CPpS_DialName::RunDialog(dialog) != QDialog::Accepted)
+        return false;
+    TakeVersionRecord();
+    return true;
+}
+
+void CTF10CfView::TakeVersionRecord() {
+    if (!m_app.m_pDataDoc)
+        return;
+    auto* basic = qobject_cast<CPpE_Basic*>(Page(PagePosition(IDD_DLGE_BASIC)));
+    if (basic) {
+        basic->TakeVersionRecord();
+    } else {
+        const CData_Version& version = m_app.m_pDataDoc->m_Version;
+        int firmware = 0;
+        CData_Types::StrToVersionNumber(firmware, version.m_strVersion.c_str());
+        m_app.DerivatToProperties(version.m_nPhoneType, firmware);
+        UpdateOptionalPages();
+    }
+    MoveDataDocToView();
 }
 
 void CTF10CfView::SetTransferCommands(TransferCommands* commands) {
