@@ -51,7 +51,7 @@ void CTF10CfView::OnInitialUpdate() {
     for (const PageSet::Entry& entry : PageSet::FixedPages(m_app, m_app.Properties()))
         AddPage(PageFactory::Create(entry, *m_app.m_pDataDoc, m_app), entry.moduleSlot);
     m_nFixedPages = PageCount();
-    UpdateOptionalPages();
+    AddOptionalPages();
     layout()->addWidget(m_pSheet.get());
     // The page shown first holds the data set it was built on, not whatever it read while the
     // sheet was filled.
@@ -61,6 +61,16 @@ void CTF10CfView::OnInitialUpdate() {
 void CTF10CfView::UpdateOptionalPages() {
     if (!m_pSheet || !m_app.m_pDataDoc)
         return;
+    // Captions of fixed pages follow the telephone too (the dial filter page with call filters).
+    const auto fixed = PageSet::FixedPages(m_app, m_app.Properties());
+    for (int i = 0; i < m_nFixedPages && i < static_cast<int>(fixed.size()); ++i) {
+        m_pages[i]->SetCaptionStringId(fixed[i].captionStringId);
+        m_pSheet->setTabText(i, m_pages[i]->Caption());
+    }
+    AddOptionalPages();
+}
+
+void CTF10CfView::AddOptionalPages() {
     m_pSheet->RemovePagesFrom(m_nFixedPages);
     m_pages.resize(m_nFixedPages);
     m_moduleSlots.resize(m_nFixedPages);

@@ -54,6 +54,7 @@ signals:
 
 private:
     void DestroySheet();
+    void AddOptionalPages();
     void AddPage(std::unique_ptr<CPropertyPageBase> page, int moduleSlot);
 
     CTF10CfApp& m_app;

@@ -1,13 +1,13 @@
 #include "pages/CDlg_Version.h"
 
-#include "app/PhoneTypeCode.h"
-#include "app/PhoneTypeProperties.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_Version.h"
 #include "pages/CPropertyPageBase.h"
 #include "pages/CharFilterValidator.h"
+#include "phonetype/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "platform/Cp1252.h"
 #include "types/CData_Types.h"
 

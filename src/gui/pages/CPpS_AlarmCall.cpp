@@ -1,10 +1,10 @@
 #include "pages/CPpS_AlarmCall.h"
 
-#include "app/PhoneTypeProperties.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "pages/CharFilterValidator.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "platform/Cp1252.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,5 @@
 #include "pages/CPpS_AnswerMachine.h"
 
-#include "app/PhoneTypeCode.h"
-#include "app/PhoneTypeProperties.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
@@ -10,6 +8,8 @@
 #include "pages/CListCtrl_RepBar.h"
 #include "pages/CPpS_DialName.h"
 #include "pages/CharFilterValidator.h"
+#include "phonetype/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "platform/Cp1252.h"
 
 #include <QApplication>

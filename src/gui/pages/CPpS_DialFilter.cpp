@@ -1,6 +1,5 @@
 #include "pages/CPpS_DialFilter.h"
 
-#include "app/PhoneTypeProperties.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
@@ -8,6 +7,7 @@
 #include "pages/CDlge_DialFilter.h"
 #include "pages/CListCtrl_RepBar.h"
 #include "pages/CPpS_DialName.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "platform/Cp1252.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "GuiDocumentScope.h"
 #include "PageTestSupport.h"
-#include "app/PhoneTypeCode.h"
 #include "pages/CPpS_AlarmCall.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "GuiDocumentScope.h"
 #include "PageTestSupport.h"
-#include "app/PhoneTypeCode.h"
 #include "pages/CDlge_AnswerMachinePerMsn.h"
 #include "pages/CListCtrl_RepBar.h"
 #include "pages/CPpS_AnswerMachine.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "GuiDocumentScope.h"
 #include "PageTestSupport.h"
-#include "app/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "pages/CDlge_DialFilter.h"
 #include "pages/CListCtrl_RepBar.h"
 #include "pages/CPpS_DialFilter.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "GuiDocumentScope.h"
 #include "PageTestSupport.h"
-#include "app/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "docview/CTF10CfView.h"
 #include "pages/CPropertyPageBase.h"
 #include "pages/CPropertySheetView.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <QSet>
 

@@ -1,11 +1,11 @@
 #include "GuiDocumentScope.h"
 #include "PageTestSupport.h"
-#include "app/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "docview/CTF10CfView.h"
 #include "pages/CDlg_Version.h"
 #include "pages/CPpE_Basic.h"
 #include "pages/CPropertySheetView.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,6 +135,7 @@ private slots:
         view.OnInitialUpdate();
         view.ActivateFirstPage();
         QCOMPARE(view.PagePosition(IDD_DLGS_ALARMCALL), -1);
+        QCOMPARE(view.Sheet()->tabText(6), QStringLiteral("Dial filter"));
         DialogScript script([](QDialog& dialog) {
             auto* types = Control<QComboBox>(dialog, V::IDC_VERSION_PHONETYPE);
             types->setCurrentIndex(types->findData(int(kPhoneTX14)));
@@ -148,6 +149,7 @@ private slots:
         QCOMPARE(Props().m_bAnswerMachine, 1);
         QVERIFY(view.PagePosition(IDD_DLGS_ALARMCALL) > 0);
         QVERIFY(view.PagePosition(IDD_DLGS_ANSWERMACHINE) > 0);
+        QCOMPARE(view.Sheet()->tabText(6), QStringLiteral("Dial and call filter"));
         auto* basic = qobject_cast<CPpE_Basic*>(view.Page(0));
         QCOMPARE(basic->PhoneType(), int(kPhoneTX14));
     }
