@@ -26,12 +26,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 
