@@ -19,9 +19,8 @@ const int kTypes[] = {kPhoneTF10, kPhoneTF14,  kPhoneTF16, kPhoneTF20, kPhoneTF2
                       kPhoneTX16, kPhoneTX20,  kPhoneTX22, kPhoneTX22U};
 
 // Pages whose classes other work still builds; each leaves this list when it lands.
-const QSet<unsigned> kNotYetBuilt{IDD_DLGE_BASICSIGNAL, IDD_DLGE_BASICDIAL,  IDD_DLGS_MSNPARA,
-                                  IDD_DLGS_KEY,         IDD_DLGS_PAYCOUNTER, IDD_DLGS_MESSAGING,
-                                  IDD_DLGS_MODULE};
+const QSet<unsigned> kNotYetBuilt{IDD_DLGE_BASICSIGNAL, IDD_DLGE_BASICDIAL, IDD_DLGS_MSNPARA,
+                                  IDD_DLGS_PAYCOUNTER, IDD_DLGS_MESSAGING};
 
 bool IsPlaceholder(const CPropertyPageBase& page) {
     const QByteArray name = page.metaObject()->className();
