@@ -8,6 +8,11 @@ bool CommandArguments::Parse(const std::vector<std::string>& arguments,
             m_bHelp = true;
             continue;
         }
+        if (argument.empty()) {
+            // Every argument names a file, a device or a folder: an empty one names nothing.
+            error = "an empty argument names no file";
+            return false;
+        }
         if (argument.size() < 2 || argument[0] != '-') {
             m_positionals.push_back(argument);
             continue;
@@ -35,6 +40,11 @@ bool CommandArguments::Parse(const std::vector<std::string>& arguments,
 
 bool CommandArguments::Take(const std::string& option, const std::string& value,
                             std::string& error) {
+    // An empty device, file or folder would fall through to a default nobody chose.
+    if (value.empty()) {
+        error = "option " + option + " needs a value, not an empty one";
+        return false;
+    }
     if (!m_values.emplace(option, value).second) {
         error = "option " + option + " given twice";
         return false;

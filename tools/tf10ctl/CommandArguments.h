@@ -10,7 +10,7 @@
 class CommandArguments {
 public:
     // valueOptions names the options that take a value. Returns false with a message for an
-    // unknown option, a missing value or an option given twice.
+    // unknown option, a missing or empty value, an empty argument or an option given twice.
     bool Parse(const std::vector<std::string>& arguments, const std::set<std::string>& valueOptions,
                std::string& error);
 
