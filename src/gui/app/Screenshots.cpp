@@ -92,9 +92,11 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
     CMainFrame& window = *app.MainFrame();
     window.resize(800, 600);
     bool written = true;
+    int languages = 0;
     for (const CLanguageInfo::Slot& slot : app.LanguageInfo()->Slots()) {
         if (!slot.present)
             continue;
+        ++languages;
         const QString code = QString::fromStdString(slot.code);
         app.UseLanguageTexts(code);
         // The pages take their texts when they are built.
@@ -123,6 +125,12 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             pin.adjustSize();
             written &= Save(WithCaption(pin), path("pin"));
         }
+    }
+    if (languages == 0) {
+        // Without a language file there is nothing to draw: an empty folder is no success.
+        std::fprintf(stderr, "TF10Cf: no language files installed (lang/ beside the program); "
+                             "no screenshots written\n");
+        return false;
     }
     return written;
 }
