@@ -649,6 +649,9 @@ TEST_F(TransferCommands, InterruptedWriteSaysTheTelephoneMayBePartlyWritten) {
     EXPECT_NE(book.err.find("at State_Tx_DialName"), std::string::npos) << book.err;
     EXPECT_EQ(book.err.find("the start"), std::string::npos) << book.err;
 
+    // The emulator drops only its first link: a fresh one for the configuration.
+    m_emulator.reset();
+    StartEmulator(Path("phone.Qvl"), {"--drop-after", "40"});
     const ToolResult config = Transfer({"write-config", Path("book.Qvl")});
     EXPECT_EQ(config.exitCode, 4) << config.err;
     EXPECT_NE(config.err.find("may now be partly written"), std::string::npos) << config.err;

@@ -31,7 +31,8 @@ int CheckFile(const std::string& path) {
 int SignFile(const std::string& path) {
     std::string error;
     if (!DocumentFiles::CheckReadable(path, error))
-        return Fail(kExitFailure, error);
+        return Fail(kExitFailure,
+                    "cannot sign '" + path + "': " + error.substr(error.find("': ") + 3));
     if (!UiTextFile::Sign(path))
         return Fail(kExitFailure, "cannot sign '" + path + "'");
     return kExitOk;

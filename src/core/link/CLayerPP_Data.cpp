@@ -183,24 +183,27 @@ void CLayerPP_Data::HandleData() {
     (this->*HandlerOf(m_nState))();
 }
 
-// A request names its block (byte 0) and, in three bytes, the record (byte 2); its answer
-// repeats both.
-CLayerPP_Data::RequestHead CLayerPP_Data::HeadOf(const std::vector<std::uint8_t>& block, int length,
-                                                 bool indexed) {
+// A request names its block (byte 0) and, where the kind has more than one record, the record
+// (byte 2); its answer repeats both.
+CLayerPP_Data::RequestHead CLayerPP_Data::HeadOf(const std::vector<std::uint8_t>& block,
+                                                 int length) {
     if (length < 2)
         return {};
-    return {true, block[0], indexed && length >= 3 ? block[2] : -1};
+    return {true, block[0], length >= 3 ? block[2] : -1};
 }
 
 // An answer that is not the one asked for but the one to the request before: the late answer
-// to a request that was repeated. Any other stray block still ends the transfer.
+// to a request that was repeated. Requests of two kinds differ in their block id; two requests
+// of one kind in their record index. Any other stray block still ends the transfer.
 bool CLayerPP_Data::AnswersEarlierRequest() const {
-    if (m_nLastTxDir != DataDir::Request || !m_previousRequest.valid)
+    const RequestHead& current = m_currentRequest;
+    const RequestHead& earlier = m_previousRequest;
+    if (m_nLastTxDir != DataDir::Request || !current.valid || !earlier.valid || m_nRxLen < 2)
         return false;
-    const RequestHead answer = HeadOf(m_RxBuffer, m_nRxLen, m_currentRequest.index >= 0);
-    const RequestHead earlier = {true, m_previousRequest.id,
-                                 m_currentRequest.index >= 0 ? m_previousRequest.index : -1};
-    return answer.valid && !(answer == m_currentRequest) && answer == earlier;
+    if (earlier.id != current.id)
+        return m_RxBuffer[0] == earlier.id;
+    return m_RxBuffer[0] == earlier.id && earlier.index >= 0 && earlier.index != current.index &&
+           m_nRxLen >= 3 && m_RxBuffer[2] == earlier.index;
 }
 
 int CLayerPP_Data::OnTimer() {
@@ -235,7 +238,7 @@ int CLayerPP_Data::MoveBlock(int dataDir, CData& record, int arg) {
     m_nLastTxDir = dataDir;
     if (dataDir == DataDir::Request) {
         m_previousRequest = m_currentRequest;
-        m_currentRequest = HeadOf(m_TxBuffer, m_nTxLen, m_nTxLen == 3);
+        m_currentRequest = HeadOf(m_TxBuffer, m_nTxLen);
     }
     // An empty block is never sent: there would be nothing for the telephone to answer.
     if (m_nTxLen > 0 && Write(m_TxBuffer.data(), m_nTxLen) == m_nTxLen) {

@@ -111,14 +111,15 @@ private:
     bool IsFinal() const;
     void HandleDisconnect();
     void HandleData();
-    // The block and record a request names (index -1: the kind has one record).
+    // The block a request names and its byte 2 (the record index where the kind has several;
+    // -1 for a two-byte request).
     struct RequestHead {
         bool valid = false;
         int id = 0;
         int index = -1;
         bool operator==(const RequestHead&) const = default;
     };
-    static RequestHead HeadOf(const std::vector<std::uint8_t>& block, int length, bool indexed);
+    static RequestHead HeadOf(const std::vector<std::uint8_t>& block, int length);
     bool AnswersEarlierRequest() const;
     int& Index() { return m_nIndex[static_cast<unsigned>(m_nState)]; }
 
