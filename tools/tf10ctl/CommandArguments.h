@@ -25,6 +25,7 @@ public:
 
 private:
     bool Take(const std::string& option, const std::string& value, std::string& error);
+    bool TakeValue(const std::string& option, const std::string& value, std::string& error);
 
     bool m_bHelp = false;
     std::map<std::string, std::string> m_values;
