@@ -44,15 +44,15 @@ std::string ReadAll(const std::string& path) {
 }
 
 std::unique_ptr<CData_All> Load(const std::string& path) {
-    auto data = std::make_unique<CData_All>();
+    auto data = std::make_unique<CData_All>(TheApp().NewDataSetDefaults());
     CData::SetFile(path);
-    data->MoveFile(0, 0);
+    data->MoveFile(0, 0, TheApp().Documents());
     return data;
 }
 
 void Save(CData_All& data, const std::string& path) {
     CData::SetFile(path);
-    if (data.MoveFile(1, 0) != 1)
+    if (data.MoveFile(1, 0, TheApp().Documents()) != 1)
         std::abort();
 }
 

@@ -315,12 +315,12 @@ bool TransferCommandRun::ReadInputs(std::string& error) {
     // Before the document: reading recomputes the properties and stores the type through the
     // document hooks, which the document's own read then sets right.
     if (!reference.empty() && std::filesystem::exists(reference, ignored)) {
-        if (!DocumentFiles::Read(reference, *m_data.ref, error))
+        if (!DocumentFiles::Read(reference, *m_data.ref, app.Documents(), error))
             return false;
         m_bRefRead = true;
     }
     const std::string input = InputDocument();
-    if (!input.empty() && !DocumentFiles::Read(input, *m_data.doc, error))
+    if (!input.empty() && !DocumentFiles::Read(input, *m_data.doc, app.Documents(), error))
         return false;
     if (input.empty()) {
         if (m_args.Has("--phone"))
@@ -337,12 +337,13 @@ bool TransferCommandRun::WriteOutputs(std::string& error) {
     const int kind = TransferSession::KindOf(m_info.command, m_tool.App().IsPabxLink());
     const std::string reference = m_args.Value("--reference");
     if (!reference.empty() && TransferKindSetsReference(kind) &&
-        !DocumentFiles::Write(reference, *m_data.ref, error))
+        !DocumentFiles::Write(reference, *m_data.ref, m_tool.App().Documents(), error))
         return false;
     std::string output = m_args.Value("-o");
     if (output.empty() && m_info.output == Output::IntoOrOption)
         output = m_args.Value("--into");
-    return output.empty() || DocumentFiles::Write(output, *m_data.doc, error);
+    return output.empty() ||
+           DocumentFiles::Write(output, *m_data.doc, m_tool.App().Documents(), error);
 }
 
 int TransferCommandRun::Run() {

@@ -1,6 +1,5 @@
 #include "data/CData_Basic.h"
 
-#include "app/CTF10CfApp.h"
 #include "common_files/StringSource.h"
 #include "common_files/Trace.h"
 #include "data/BlockCursor.h"
@@ -353,7 +352,7 @@ int CData_Basic::BlockIdOf(int part) {
     case 7:
         return props.m_bSmsExt2 ? 0x41 : 0x40;
     case 8:
-        return TheApp().m_strOem == "ORVEX" && props.m_bVoiceBoxNo ? 0x37 : 0x35;
+        return props.m_edition == Edition::Orvex && props.m_bVoiceBoxNo ? 0x37 : 0x35;
     default:
         return -1;
     }

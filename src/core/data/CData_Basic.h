@@ -16,7 +16,7 @@ class BlockCursor;
 // Its wire form is split into parts, chosen by the arg of MoveBlock: part 0 to part 8, each
 // with its own block, and the PIN block (kPinPart). Which fields exist in the document and in
 // the blocks follows the program-wide phone-type properties (Props()); part 8's block id also
-// follows the edition's OEM name (TheApp().m_strOem).
+// follows the edition the properties were derived for (m_edition).
 class CData_Basic : public CData {
 public:
     static constexpr int kPartCount = 9;

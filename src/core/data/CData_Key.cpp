@@ -1,7 +1,7 @@
 #include "data/CData_Key.h"
 
-#include "app/CTF10CfApp.h"
 #include "phonetype/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeProperties.h"
 
 namespace {
 
@@ -87,5 +87,5 @@ void CData_Key::TakeReceivedName(std::string name) {
 }
 
 std::string CData_Key::Label() const {
-    return KeyLabel(m_nId, TheApp().PhoneType());
+    return KeyLabel(m_nId, Props().m_nPhoneType);
 }

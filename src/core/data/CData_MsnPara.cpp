@@ -1,6 +1,5 @@
 #include "data/CData_MsnPara.h"
 
-#include "app/CTF10CfApp.h"
 #include "common_files/StringSource.h"
 #include "data/CData_CharSet.h"
 #include "data/CData_FileExRam.h"
@@ -277,7 +276,7 @@ std::string CData_MsnPara::GetInfo(int which) const {
 }
 
 std::string CData_MsnPara::TaxLimitInfo() const {
-    const int phoneType = TheApp().PhoneType();
+    const int phoneType = Props().m_nPhoneType;
     if (phoneType == kPhoneTX08 || phoneType == kPhoneTX08U)
         m_nTaxLimit = 0;
     if (m_nTaxLimit == 0)

@@ -1,6 +1,5 @@
 #include "data/CData_Version.h"
 
-#include "app/CTF10CfApp.h"
 #include "common_files/Trace.h"
 #include "data/BlockCursor.h"
 #include "data/CData_FileExRam.h"
@@ -21,13 +20,7 @@ using Text = BlockCursor::Text;
 
 } // namespace
 
-CData_Version::EditionDefaults CData_Version::EditionDefaults::FromApp() {
-    const CTF10CfApp& app = TheApp();
-    return {app.m_strPhone, app.m_strOem, app.m_strCountry, app.m_strVersion,
-            app.Properties().m_bLcrSupport};
-}
-
-CData_Version::CData_Version() : CData_Version(EditionDefaults::FromApp()) {}
+CData_Version::CData_Version() : CData_Version(EditionDefaults{}) {}
 
 CData_Version::CData_Version(const EditionDefaults& defaults) {
     CData_Types::StrToPhoneType(m_nPhoneType, defaults.phone.c_str());

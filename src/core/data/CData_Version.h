@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CData.h"
+#include "phonetype/EditionDefaults.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,23 +13,10 @@
 // form is the version block 0x10 that every transfer reads first.
 class CData_Version : public CData {
 public:
-    // What a new record assumes about the telephone: the stored telephone type name, the
-    // edition's OEM name, country and version text, and the least-cost-routing property.
-    // The texts are converted with the document readers, so unknown names take the readers'
-    // substitutes.
-    struct EditionDefaults {
-        std::string phone;   // telephone type name, e.g. "TX10"
-        std::string oem;     // edition OEM name, e.g. "ORVEX"
-        std::string country; // edition country code, e.g. "GER"
-        std::string version; // edition firmware version text, e.g. "2.31"
-        int lcrSupport = 0;
+    // What a new record assumes about the telephone (phonetype/EditionDefaults.h).
+    using EditionDefaults = ::EditionDefaults;
 
-        // Taken from the program-wide application object (m_strPhone, m_strOem, m_strCountry,
-        // m_strVersion) and its phone-type properties (m_bLcrSupport).
-        static EditionDefaults FromApp();
-    };
-
-    // A record with the application's edition defaults (EditionDefaults::FromApp()).
+    // A record with no edition defaults: every field takes the readers' substitute.
     CData_Version();
     explicit CData_Version(const EditionDefaults& defaults);
 

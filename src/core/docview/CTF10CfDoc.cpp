@@ -37,9 +37,9 @@ int CTF10CfDoc::OnNewDocument() {
     if (!HasDataSets())
         return 0;
     CData_All& data = *m_app.m_pDataDoc;
-    data = CData_All();
-    data.SetKeyDefaults();
-    data.SetKeyDefaultsV4();
+    data = CData_All(m_app.NewDataSetDefaults());
+    data.SetKeyDefaults(m_app.Parts());
+    data.SetKeyDefaultsV4(m_app.Parts());
     *m_app.m_pDataSystel = data;
     m_app.DerivatToProperties(data.m_Version.m_nPhoneType);
     data.GetKeyCount();
@@ -61,13 +61,13 @@ int CTF10CfDoc::OnOpenDocument(const std::string& path) {
     m_app.m_bRefValid = 0;
     CData_All& data = *m_app.m_pDataDoc;
     CData::SetFile(path);
-    data.MoveFile(0, 0);
+    data.MoveFile(0, 0, m_app.Documents());
     // The properties follow the document's telephone and firmware, so that the pages offer
     // what this telephone has.
     int firmware = 0;
     CData_Types::StrToVersionNumber(firmware, data.m_Version.m_strVersion.c_str());
     m_app.DerivatToProperties(data.m_Version.m_nPhoneType, firmware);
-    data.Validate();
+    data.Validate(m_app.Parts());
     *m_app.m_pDataSystel = data;
     ShowDataInView();
     return 1;
@@ -84,7 +84,7 @@ int CTF10CfDoc::OnSaveDocument(const std::string& path) {
     }
     CData_All& data = *m_app.m_pDataDoc;
     CData::SetFile(path);
-    const int stored = data.MoveFile(1, 0);
+    const int stored = data.MoveFile(1, 0, m_app.Documents());
     if (!stored || !data.LastCloseResult()) {
         Trace::Line(kClass, "OnSaveDocument() fails: " + path);
         return 0;

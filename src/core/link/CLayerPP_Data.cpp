@@ -345,7 +345,7 @@ int CLayerPP_Data::AcceptVersion() {
     CData_Types::StrToVersionNumber(firmware, version.m_strVersion.c_str());
     Props().m_nFirmwareVersion = firmware;
     TheApp().DerivatToProperties(version.m_nPhoneType, firmware);
-    m_pDataTrans->Validate();
+    m_pDataTrans->Validate(TheApp().Parts());
     if (!Props().PhoneTypeEnabled(version.m_nPhoneType)) {
         TraceLine("State_Rx_Version() PhoneType not served!");
         return 0;

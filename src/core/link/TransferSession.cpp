@@ -227,7 +227,7 @@ void TransferSession::Finish() {
     CloseStack();
     if (TransferKindUpdatesDocument(m_nKind) && m_data.doc && m_data.trans) {
         *m_data.doc = *m_data.trans;
-        m_data.doc->Validate();
+        m_data.doc->Validate(m_app.Parts());
     }
     // Only a configuration transfer leaves the telephone's whole configuration in the
     // transfer set; after any other kind the reference stays what it was.

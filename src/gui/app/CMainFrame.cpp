@@ -7,6 +7,7 @@
 #include "common_files/StringSource.h"
 #include "common_files/Trace.h"
 #include "common_files/UiTextApply.h"
+#include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
 #include "docview/DocumentNames.h"

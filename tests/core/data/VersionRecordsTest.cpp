@@ -2,6 +2,7 @@
 #include "TempDocument.h"
 #include "TraceCapture.h"
 #include "app/CTF10CfApp.h"
+#include "data/CData_All.h"
 #include "data/CData_Version.h"
 #include "data/CData_VersionModule.h"
 #include "data/CData_VoiceMail.h"
