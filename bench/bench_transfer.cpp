@@ -142,8 +142,8 @@ void FullConfigurationRead(benchmark::State& state) {
     for (auto _ : state) {
         app.m_nConnection = ConnectionFromLinkKind(LinkKind::Com);
         const TransferDataSets data = TransferSession::DataSetsOf(app);
-        TransferSession::PrepareTransferSet(0, *data.doc, *data.trans);
-        TransferSession session(app, data, 0, LinkKind::Com, pump.Sink());
+        TransferSession::PrepareTransferSet(TransferKind::ReadConfig, *data.doc, *data.trans);
+        TransferSession session(app, data, TransferKind::ReadConfig, LinkKind::Com, pump.Sink());
         QEventLoop loop;
         const auto connection = QObject::connect(
             &pump, &NotificationPump::notified,
@@ -189,7 +189,7 @@ void ConfigurationReadWithoutPolling(benchmark::State& state) {
     for (auto _ : state) {
         CData_All trans;
         CLayerPP_Kabix link(1, 1, pump.Sink(), &message, 0, 1, nullptr, 0, nullptr, nullptr);
-        CLayerPP_Data machine(&trans, nullptr, 0, {2000, 5000, 5});
+        CLayerPP_Data machine(&trans, nullptr, TransferKind::ReadConfig, {2000, 5000, 5});
         link.LinkUp(&machine);
         QEventLoop loop;
         const auto connection = QObject::connect(

@@ -19,12 +19,12 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int kReadCfg = 0;
-constexpr int kWriteCfg = 1;
-constexpr int kReadPhonebook = 4;
-constexpr int kWritePhonebook = 5;
-constexpr int kPinReset = 9;
-constexpr int kChargeReset = 11;
+constexpr TransferKind kReadCfg = TransferKind::ReadConfig;
+constexpr TransferKind kWriteCfg = TransferKind::WriteConfig;
+constexpr TransferKind kReadPhonebook = TransferKind::ReadPhonebook;
+constexpr TransferKind kWritePhonebook = TransferKind::WritePhonebook;
+constexpr TransferKind kPinReset = TransferKind::PinReset;
+constexpr TransferKind kChargeReset = TransferKind::ChargeReset;
 
 // One end of a wire: what one side writes waits in the other end's inbox until delivered.
 class WireEnd : public CLayerPP {
@@ -175,7 +175,7 @@ protected:
     }
 
     // One transfer from open to its end; returns the transfer layer's result.
-    int Run(int kind) {
+    int Run(TransferKind kind) {
         machine = std::make_unique<CLayerPP_Data>(&trans, nullptr, kind, timing);
         configuratorEnd.LinkUp(machine.get());
         if (!telephone.IsOpen())

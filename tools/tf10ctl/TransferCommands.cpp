@@ -334,7 +334,7 @@ bool TransferCommandRun::ReadInputs(std::string& error) {
 }
 
 bool TransferCommandRun::WriteOutputs(std::string& error) {
-    const int kind = TransferSession::KindOf(m_info.command, m_tool.App().IsPabxLink());
+    const TransferKind kind = TransferSession::KindOf(m_info.command, m_tool.App().IsPabxLink());
     const std::string reference = m_args.Value("--reference");
     if (!reference.empty() && TransferKindSetsReference(kind) &&
         !DocumentFiles::Write(reference, *m_data.ref, m_tool.App().Documents(), error))
@@ -364,8 +364,8 @@ int TransferCommandRun::Run() {
         return Fail(kExitUsage, error + " (see tf10ctl " + m_info.name + " --help)");
     if (TransferSession::ChooseLink(app) == LinkKind::Pabx)
         EnterPabxMode(app, *m_data.doc);
-    const int kind = TransferSession::KindOf(m_info.command, app.IsPabxLink());
-    if (kind == 9 && !Props().m_bPinReset)
+    const TransferKind kind = TransferSession::KindOf(m_info.command, app.IsPabxLink());
+    if (m_info.command == TransferCommand::PinReset && !Props().m_bPinReset)
         return Fail(kExitTransferFailed, "the " + PhoneTypeName(app.PhoneType()) +
                                              " offers no PIN reset; nothing was sent");
     // Without --pin the data set's PIN goes: the factory PIN, as documents hold no PIN. A PIN

@@ -21,7 +21,7 @@ TransferPrompts TransferPrompts::Standard() {
         CDlgE_Pin dialog(data, parent);
         return dialog.exec() == QDialog::Accepted;
     };
-    prompts.runTransfer = [](QWidget* parent, CTF10CfApp& app, int kind,
+    prompts.runTransfer = [](QWidget* parent, CTF10CfApp& app, TransferKind kind,
                              std::optional<LinkKind> link) {
         CDlg_Trans dialog(app, kind, link, parent);
         return dialog.exec() == QDialog::Accepted ? 1 : 0;
@@ -72,7 +72,7 @@ int AppTransferCommands::Run(TransferCommand command) {
     return DoDataTransfer(TransferSession::KindOf(command, pabx), !pabx);
 }
 
-int AppTransferCommands::DoDataTransfer(int kind, bool saveCheck) {
+int AppTransferCommands::DoDataTransfer(TransferKind kind, bool saveCheck) {
     if (!m_app.m_pDataDoc || !m_app.m_pDataTrans)
         return 0;
     CData_All& doc = *m_app.m_pDataDoc;

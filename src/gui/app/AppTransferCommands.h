@@ -18,7 +18,8 @@ struct TransferPrompts {
     // The PIN dialog; true when a PIN was entered and stored in the data set.
     std::function<bool(QWidget* parent, CData_All& data)> askPin;
     // Runs the transfer dialog to its end; 1 when the transfer succeeded.
-    std::function<int(QWidget* parent, CTF10CfApp& app, int kind, std::optional<LinkKind> link)>
+    std::function<int(QWidget* parent, CTF10CfApp& app, TransferKind kind,
+                      std::optional<LinkKind> link)>
         runTransfer;
 
     // CDlgE_Pin and CDlg_Trans.
@@ -44,7 +45,7 @@ public:
     int DoTxPayCounterReset() override;
 
     // One transfer of a kind; 0 when it stopped before the dialog.
-    int DoDataTransfer(int kind, bool saveCheck);
+    int DoDataTransfer(TransferKind kind, bool saveCheck);
 
 private:
     int Run(TransferCommand command);

@@ -73,7 +73,10 @@ protected:
         CData_Basic::SetProgramLanguage("UK");
     }
 
-    void SetEdition(const char* oem) { m_app.m_strOem = oem; }
+    void SetEdition(const char* oem) {
+        m_app.m_strOem = oem;
+        Props().m_edition = EditionFromOem(oem);
+    }
 
 private:
     PropsGuard m_props;

@@ -167,7 +167,7 @@ void TransferDialogTest::BuildFrame(TransferPrompts prompts) {
 
 TransferPrompts TransferDialogTest::Watching(std::function<void(CDlg_Trans&)> then) {
     TransferPrompts prompts = TransferPrompts::Standard();
-    prompts.runTransfer = [this, then](QWidget* parent, CTF10CfApp& app, int kind,
+    prompts.runTransfer = [this, then](QWidget* parent, CTF10CfApp& app, TransferKind kind,
                                        std::optional<LinkKind> link) {
         CDlg_Trans dialog(app, kind, link, parent);
         int result = -1;
