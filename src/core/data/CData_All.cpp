@@ -4,6 +4,7 @@
 #include "data/CData_DialName.h"
 #include "data/CData_FileExRam.h"
 #include "data/PabxLinkSettings.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "types/CData_Types.h"
 
 #include <array>
