@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kClass = "CData_All";
 constexpr std::size_t kSettingsBuffer = 100;
 
-// Basic settings part that each basic block id carries.
+// The basic block number of each basic block id.
 constexpr std::array<std::pair<std::uint8_t, int>, 7> kBasicParts{{
     {0x30, 0},
     {0x31, 1},

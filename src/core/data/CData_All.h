@@ -61,15 +61,15 @@ public:
     int SetKeyDefaultsV4(DocumentParts parts = {});
 
     // The object that handles a block id (low byte counts); index carries the record index in
-    // and, for the basic settings record, the part number out. Null with a trace line for an
-    // unknown block or an index outside its rule.
+    // and, for the basic settings record, the basic block's number out. Null with a trace line for
+    // an unknown block or an index outside its rule.
     CData* ObjInd_From_BlockInd(std::uint8_t blockId, int& index);
 
     // Number of function keys in use; re-indexes the keys in use.
     int GetKeyCount();
     // Keys of one KM2 module.
     int GetModuleKeyCount() const { return 42; }
-    // Number of basic settings parts a transfer requests (6 to 9).
+    // Number of basic blocks a transfer requests (6 to 9).
     int GetBasicPartCount() const;
 
     void SortDialNames();

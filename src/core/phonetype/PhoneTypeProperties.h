@@ -32,9 +32,9 @@ struct PhoneTypeProperties {
     std::string m_strPhoneDefault = "TF10";
 
     // Records and blocks the transfer moves.
-    int m_bBasicBlock7 = 0;       // basic settings part 6 (unit name)
-    int m_bBasicBlock8 = 0;       // basic settings part 7 (SMS service numbers)
-    int m_bBasicBlock9 = 0;       // basic settings part 8 (keypad, link end info)
+    int m_bBasicBlock7 = 0;       // basic block 6 (unit name)
+    int m_bBasicBlock8 = 0;       // basic block 7 (SMS service numbers)
+    int m_bBasicBlock9 = 0;       // basic block 8 (keypad, link end info)
     int m_bRxMsnWithDialName = 0; // the phonebook read also reads the MSN records
     int m_bAnswerMachine = 0;     // built-in answering machine
     int m_bAlarmCall = 0;         // alarm calls; also the alarm-call loudness byte
