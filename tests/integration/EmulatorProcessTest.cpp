@@ -1,6 +1,7 @@
 // The telephone emulator as a process (tf10ctl emulate), reached through the real link library
 // over TCP loopback, as the configurator reaches it.
 #include "ChildProcess.h"
+#include "LinkNotificationPump.h"
 #include "TempDocument.h"
 #include "link/CLayerPP_Kabix.h"
 #include "link/TelephoneEmulator.h"
@@ -31,42 +32,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Clock = std::chrono::steady_clock;
 constexpr auto kPatience = std::chrono::seconds(10);
-
-// Hands the library's notifications to the test thread, as the user-interface thread would.
-class TestPump {
-public:
-    TestPump() { sink.post = &TestPump::Post, sink.context = this; }
-
-    template <typename Pred> bool DeliverUntil(CLayerPP& layer, Pred pred) {
-        const auto deadline = Clock::now() + kPatience;
-        while (!pred()) {
-            std::unique_lock lock(m_mutex);
-            if (!m_changed.wait_until(lock, deadline, [this] { return !m_codes.empty(); }))
-                return false;
-            const unsigned int code = m_codes.front();
-            m_codes.pop_front();
-            lock.unlock();
-            badData += code == KBXNOTIFY_BADDATA ? 1 : 0;
-            layer.OnRx(static_cast<int>(code));
-        }
-        return true;
-    }
-
-    KabixNotifySink sink{};
-    unsigned int message = 0x8001;
-    int badData = 0; // bad-data notifications delivered
-
-private:
-    static void Post(void* context, unsigned int, unsigned int code) {
-        auto* self = static_cast<TestPump*>(context);
-        std::lock_guard lock(self->m_mutex);
-        self->m_codes.push_back(code);
-        self->m_changed.notify_one();
-    }
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<unsigned int> m_codes;
-};
 
 // The top of the configurator's stack, reduced to what the test needs: connected or not, and
 // whether a block has arrived.
@@ -161,7 +126,7 @@ struct Configurator {
         const int length = link.Read(buffer.data(), static_cast<int>(buffer.size()));
         return {buffer.begin(), buffer.begin() + std::max(length, 0)};
     }
-    TestPump pump;
+    LinkNotificationPump pump;
     Top top;
     CLayerPP_Kabix link;
 };
@@ -231,8 +196,9 @@ TEST_F(EmulatorProcess, CorruptDamagesEveryAnswerOnTheLine) {
     const Bytes request = {0x10, 0x00, 0x00};
     for (int answers = 1; answers <= 3; ++answers) {
         ASSERT_EQ(configurator.link.Write(request.data(), 3), 3);
-        ASSERT_TRUE(configurator.pump.DeliverUntil(
-            configurator.link, [&] { return configurator.pump.badData >= answers; }));
+        ASSERT_TRUE(configurator.pump.DeliverUntil(configurator.link, [&] {
+            return configurator.pump.Delivered(KBXNOTIFY_BADDATA) >= answers;
+        }));
     }
     EXPECT_EQ(configurator.top.blocks, 0);
     std::array<std::uint8_t, 256> buffer{};

@@ -1,5 +1,7 @@
 // The real tf10ctl program on real files: documents made, converted and described, and every
 // failure answered with one line and its exit code.
+#include "TempFolder.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -36,16 +38,6 @@ std::string ReadFile(const fs::path& path) {
 
 class Tf10ctl : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tf10ctl-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-
     // Runs tf10ctl in the test's folder.
     Result Run(const std::vector<std::string>& arguments) const {
         std::string command = "cd " + Quoted(m_dir.string()) + " && " + Quoted(TF10CTL);
@@ -64,7 +56,8 @@ protected:
 
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 
-    fs::path m_dir;
+    TempFolder m_folder{"tf10ctl-test"};
+    fs::path m_dir = m_folder.Path();
 };
 
 std::string Edition(const std::string& name) {

@@ -1,6 +1,7 @@
 // The transfer commands of tf10ctl against the telephone emulator (tf10ctl emulate), both as
 // real processes joined by the real link library: over TCP loopback and over pseudo-terminals.
 #include "ChildProcess.h"
+#include "TempFolder.h"
 
 #include <arpa/inet.h>
 #include <array>
@@ -270,20 +271,13 @@ struct ToolResult {
 class TransferCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tf10ctl-transfer-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
         // A profile of our own: defaults, and the switches that enable TX12 and TX20.
         fs::create_directories(m_dir / "config/orvex");
         WriteFile(m_dir / "config/orvex/TF10Cf.conf", "[Settings]\nTX12=1\nTX20=1\n");
         setenv("HOME", m_dir.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (m_dir / "config").c_str(), 1);
     }
-    void TearDown() override {
-        m_emulator.reset();
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
+    void TearDown() override { m_emulator.reset(); }
 
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 
@@ -346,7 +340,8 @@ protected:
     }
     Sections Saved() { return Parse(ReadFile(Path("phone-saved.Qvl"))); }
 
-    fs::path m_dir;
+    TempFolder m_folder{"tf10ctl-transfer"};
+    fs::path m_dir = m_folder.Path();
     std::unique_ptr<Child> m_emulator;
     std::string m_device;
 };
