@@ -1,6 +1,7 @@
 #include "EmulateCommand.h"
 
 #include "CommandArguments.h"
+#include "SignalPipe.h"
 #include "ToolExit.h"
 #include "ToolSession.h"
 #include "link/CLayerPP_Kabix.h"
@@ -48,43 +49,6 @@ constexpr const char* kUsage =
 constexpr int kPort = 1;
 constexpr const char* kPortVariable = "KABIX_COM1";
 constexpr unsigned int kMaxPinLength = 20;
-
-int g_signalPipe[2] = {-1, -1};
-
-void OnSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t ignored = ::write(g_signalPipe[1], &byte, 1);
-}
-
-// Turns SIGINT and SIGTERM into a clean end of the event loop (the self-pipe pattern).
-class SignalQuit {
-public:
-    bool Install() {
-        if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-            return false;
-        m_notifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
-        QObject::connect(m_notifier.get(), &QSocketNotifier::activated,
-                         [] { QCoreApplication::quit(); });
-        struct sigaction action = {};
-        action.sa_handler = OnSignal;
-        sigemptyset(&action.sa_mask);
-        return ::sigaction(SIGINT, &action, nullptr) == 0 &&
-               ::sigaction(SIGTERM, &action, nullptr) == 0;
-    }
-    ~SignalQuit() {
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGTERM, SIG_DFL);
-        m_notifier.reset();
-        for (int& fd : g_signalPipe) {
-            if (fd >= 0)
-                ::close(fd);
-            fd = -1;
-        }
-    }
-
-private:
-    std::unique_ptr<QSocketNotifier> m_notifier;
-};
 
 struct Options {
     std::string document;
@@ -236,8 +200,8 @@ int Serve(const Options& options) {
         else
             std::cerr << "tf10ctl: cannot write '" << options.saveTo << "'" << std::endl;
     });
-    SignalQuit quitOnSignal;
-    if (!quitOnSignal.Install())
+    SignalPipe quitOnSignal;
+    if (!quitOnSignal.Install([] { QCoreApplication::quit(); }))
         return Fail(kExitFailure, "cannot watch for SIGINT and SIGTERM");
     if (!phone.Open())
         return Fail(kExitFailure, "cannot open the link on '" + options.portEntry + "'");
