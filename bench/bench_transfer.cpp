@@ -95,11 +95,7 @@ std::string MakeLargestTelephone() {
 // The ORVEX application and the largest telephone played by an emulator process that COM1 of
 // the link library reaches.
 struct LargestTelephone {
-    LargestTelephone()
-        : endpoint("127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort())),
-          emulator(MakeAppAndTelephone(app), endpoint) {
-        ::setenv("KABIX_COM1", ("tcp:" + endpoint).c_str(), 1);
-    }
+    LargestTelephone() : emulator(MakeAppAndTelephone(app), "127.0.0.1:0") {}
     ~LargestTelephone() { SetTheApp(nullptr); }
 
     static std::string MakeAppAndTelephone(CTF10CfApp& app) {
@@ -108,7 +104,13 @@ struct LargestTelephone {
         SetTheApp(&app);
         return MakeLargestTelephone();
     }
-    bool Started() { return !emulator.NextLine("emulating").empty(); }
+    // Waits for the emulator's first line and points COM1 at the port it names.
+    bool Started() {
+        const std::string endpoint =
+            ChildProcess::AnnouncedEndpoint(emulator.NextLine("emulating") + "\n");
+        ::setenv("KABIX_COM1", ("tcp:" + endpoint).c_str(), 1);
+        return !endpoint.empty();
+    }
     // The blocks the emulator counted for the transfer that just ended.
     double BlocksOfLastTransfer() {
         const std::string report = emulator.NextLine("transfer finished");
@@ -116,7 +118,6 @@ struct LargestTelephone {
     }
 
     CTF10CfApp app;
-    std::string endpoint;
     Emulator emulator;
 };
 

@@ -1,5 +1,6 @@
 #include "Transport.h"
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -141,6 +142,19 @@ Endpoint ConnectTcp(const PortEntry& entry, int timeoutMs) {
     return endpoint;
 }
 
+// The port a socket is bound to (the one the system chose for port 0).
+int LocalPort(int fd) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        return 0;
+    }
+    if (address.ss_family == AF_INET6) {
+        return ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port);
+    }
+    return ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
+}
+
 Endpoint ListenTcp(const PortEntry& entry) {
     Endpoint endpoint;
     AddressList list;
@@ -153,6 +167,7 @@ Endpoint ListenTcp(const PortEntry& entry) {
         if (fd.IsValid() && ::setsockopt(fd.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0 &&
             ::bind(fd.Get(), address->ai_addr, address->ai_addrlen) == 0 &&
             ::listen(fd.Get(), 1) == 0) {
+            endpoint.localPort = LocalPort(fd.Get());
             endpoint.fd = std::move(fd);
             endpoint.listening = true;
             endpoint.socket = true;

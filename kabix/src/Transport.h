@@ -14,6 +14,7 @@ namespace kabix {
 struct Endpoint {
     UniqueFd fd;
     bool listening = false; // fd is a listening socket; the stream comes from AcceptStream
+    int localPort = 0;      // the TCP port a listening socket is bound to
     bool socket = false;
 };
 

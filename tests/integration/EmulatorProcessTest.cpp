@@ -145,19 +145,28 @@ protected:
         std::array<std::uint8_t, CData::kBlockSize> block{};
         const int length = version.MoveBlock(DataDir::ToBlock, block.data(), 0);
         versionBlock.assign(block.begin(), block.begin() + length);
+    }
+
+    // Waits for the emulator's announcement and points the configurator at the port it got.
+    bool ConnectTo(Tool& tool) {
+        if (!tool.WaitForOutput("emulating TX10") || !tool.WaitForOutput("\n"))
+            return false;
+        const std::string endpoint = ChildProcess::AnnouncedEndpoint(tool.output);
         setenv("KABIX_COM1", ("tcp:" + endpoint).c_str(), 1);
+        return !endpoint.empty();
     }
 
     TempDocument document;
     Bytes versionBlock;
-    const std::string endpoint = "127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort());
+    // The emulator takes a free port and names it.
+    const std::string anyPort = "127.0.0.1:0";
 };
 
 TEST_F(EmulatorProcess, AnswersTheVersionRequestOnEveryLinkAndStopsOnSigterm) {
     const std::string saved = document.Directory() + "/saved.tf";
-    Tool tool({"emulate", "--doc", document.Path(), "--listen", endpoint, "--save-to", saved});
+    Tool tool({"emulate", "--doc", document.Path(), "--listen", anyPort, "--save-to", saved});
     ASSERT_TRUE(tool.Started());
-    ASSERT_TRUE(tool.WaitForOutput("emulating TX10")) << tool.output;
+    ASSERT_TRUE(ConnectTo(tool)) << tool.output;
 
     for (int transfer = 1; transfer <= 2; ++transfer) {
         Configurator configurator;
@@ -173,9 +182,11 @@ TEST_F(EmulatorProcess, AnswersTheVersionRequestOnEveryLinkAndStopsOnSigterm) {
 
 TEST_F(EmulatorProcess, ReachesTheConfiguratorThroughADevicePortMapEntry) {
     // Here the configurator waits and the emulator's device entry connects to it.
-    setenv("KABIX_COM1", ("listen:" + endpoint).c_str(), 1);
+    setenv("KABIX_COM1", ("listen:" + anyPort).c_str(), 1);
     Configurator configurator;
     ASSERT_EQ(configurator.link.Open(), 1);
+    ASSERT_GT(configurator.link.ListenPort(), 0);
+    const std::string endpoint = "127.0.0.1:" + std::to_string(configurator.link.ListenPort());
     Tool tool({"emulate", "--doc", document.Path(), "--device", "tcp:" + endpoint});
     ASSERT_TRUE(configurator.pump.DeliverUntil(configurator.link,
                                                [&] { return configurator.link.IsConnected(); }));
@@ -188,9 +199,9 @@ TEST_F(EmulatorProcess, ReachesTheConfiguratorThroughADevicePortMapEntry) {
 // With --corrupt 1 every answer is damaged on the line: the configurator's link library finds
 // the check sum wrong, reports bad data and hands nothing up.
 TEST_F(EmulatorProcess, CorruptDamagesEveryAnswerOnTheLine) {
-    Tool tool({"emulate", "--doc", document.Path(), "--listen", endpoint, "--corrupt", "1",
-               "--seed", "5"});
-    ASSERT_TRUE(tool.WaitForOutput("emulating TX10")) << tool.output;
+    Tool tool({"emulate", "--doc", document.Path(), "--listen", anyPort, "--corrupt", "1", "--seed",
+               "5"});
+    ASSERT_TRUE(ConnectTo(tool)) << tool.output;
     Configurator configurator;
     ASSERT_TRUE(configurator.Connect());
     const Bytes request = {0x10, 0x00, 0x00};
@@ -210,17 +221,17 @@ TEST_F(EmulatorProcess, CorruptDamagesEveryAnswerOnTheLine) {
 TEST_F(EmulatorProcess, RefusesAWrongCommandLine) {
     const std::vector<std::vector<std::string>> wrong = {
         {"emulate", "--doc", document.Path()},
-        {"emulate", "--doc", document.Path(), "--listen", endpoint, "--device", "/dev/null"},
+        {"emulate", "--doc", document.Path(), "--listen", anyPort, "--device", "/dev/null"},
         {"emulate", "--doc", document.Path(), "--listen", "nohost"},
-        {"emulate", "--doc", document.Path(), "--listen", endpoint, "--loss", "1.5"},
-        {"emulate", "--doc", document.Path(), "--listen", endpoint, "--delay", "-1"},
-        {"emulate", "--doc", document.Path(), "--listen", endpoint, "--bogus"},
+        {"emulate", "--doc", document.Path(), "--listen", anyPort, "--loss", "1.5"},
+        {"emulate", "--doc", document.Path(), "--listen", anyPort, "--delay", "-1"},
+        {"emulate", "--doc", document.Path(), "--listen", anyPort, "--bogus"},
     };
     for (const auto& arguments : wrong) {
         Tool tool(arguments);
         EXPECT_EQ(tool.Wait(), 2) << arguments.back();
     }
-    Tool missing({"emulate", "--doc", document.Directory() + "/none.tf", "--listen", endpoint});
+    Tool missing({"emulate", "--doc", document.Directory() + "/none.tf", "--listen", anyPort});
     EXPECT_EQ(missing.Wait(), 1);
 }
 

@@ -324,13 +324,20 @@ protected:
 
     // Starts the emulator on TCP loopback with the given document and options.
     void StartEmulator(const std::string& doc, std::vector<std::string> options = {}) {
-        const std::string endpoint =
-            "127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort());
-        std::vector<std::string> arguments = {
-            "emulate", "--doc", doc, "--listen", endpoint, "--save-to", Path("phone-saved.Qvl")};
+        // Port 0: the emulator takes a free port and names it in its first line.
+        std::vector<std::string> arguments = {"emulate",
+                                              "--doc",
+                                              doc,
+                                              "--listen",
+                                              "127.0.0.1:0",
+                                              "--save-to",
+                                              Path("phone-saved.Qvl")};
         arguments.insert(arguments.end(), options.begin(), options.end());
         m_emulator = std::make_unique<Child>(arguments);
         ASSERT_TRUE(m_emulator->WaitFor("emulating")) << m_emulator->output;
+        ASSERT_TRUE(m_emulator->WaitFor("\n")) << m_emulator->output;
+        const std::string endpoint = ChildProcess::AnnouncedEndpoint(m_emulator->output);
+        ASSERT_FALSE(endpoint.empty()) << m_emulator->output;
         m_device = "tcp:" + endpoint;
     }
     // Waits until the emulator has reported and saved the n-th link.

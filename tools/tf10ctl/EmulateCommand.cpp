@@ -29,7 +29,9 @@ constexpr const char* kUsage =
     "serial device or a TCP port, one after another, until SIGINT or SIGTERM.\n"
     "  --doc DOC           the telephone's data set (type, OEM and firmware from its version)\n"
     "  --device DEV        a serial device, as a port map entry (/dev/ttyUSB0@115200)\n"
-    "  --listen HOST:PORT  accept the configurator's TCP connection on HOST:PORT\n"
+    "  --listen HOST:PORT  accept the configurator's TCP connection on HOST:PORT; port 0\n"
+    "                      takes a free port, which the line \"emulating ... on\n"
+    "                      listen:HOST:PORT\" names\n"
     "  --pin PIN           the configuration PIN (default: the telephone's factory PIN)\n"
     "  --save-to OUT       write the data set to OUT after every transfer that moved blocks\n"
     "  --edition RCC|DIR   edition resource file (Res_Pb.rcc) or edition folder holding\n"
@@ -81,7 +83,19 @@ bool IsHostAndPort(const std::string& text) {
     const std::size_t colon = text.rfind(':');
     int port = 0;
     return colon != std::string::npos && colon > 0 && ParseCount(text.substr(colon + 1), port) &&
-           port >= 1 && port <= 65535;
+           port >= 0 && port <= 65535;
+}
+
+// With port 0 the system chose the port at the first open. The emulator listens again after
+// every link, so the port map entry is pinned to the chosen port for the next opens; the entry
+// as it now stands is what the emulator announces.
+std::string PinChosenPort(const std::string& portEntry, int chosenPort) {
+    if (chosenPort <= 0 || !portEntry.starts_with("listen:") || !portEntry.ends_with(":0"))
+        return portEntry;
+    const std::string pinned =
+        portEntry.substr(0, portEntry.size() - 1) + std::to_string(chosenPort);
+    ::setenv(kPortVariable, pinned.c_str(), 1);
+    return pinned;
 }
 
 bool ReadFaults(const CommandArguments& args, TelephoneEmulator::Faults& faults,
@@ -128,7 +142,7 @@ bool ReadOptions(const CommandArguments& args, Options& options, std::string& er
         return false;
     }
     if (args.Has("--listen") && !IsHostAndPort(args.Value("--listen"))) {
-        error = "--listen takes HOST:PORT with a port from 1 to 65535";
+        error = "--listen takes HOST:PORT with a port from 0 (any free port) to 65535";
         return false;
     }
     options.portEntry =
@@ -205,7 +219,8 @@ int Serve(const Options& options) {
         return Fail(kExitFailure, "cannot watch for SIGINT and SIGTERM");
     if (!phone.Open())
         return Fail(kExitFailure, "cannot open the link on '" + options.portEntry + "'");
-    std::cout << "emulating " << Describe(phone.Data()) << " on " << options.portEntry << std::endl;
+    const std::string entry = PinChosenPort(options.portEntry, link.ListenPort());
+    std::cout << "emulating " << Describe(phone.Data()) << " on " << entry << std::endl;
     QCoreApplication::exec();
     pump.SetReceiver(nullptr);
     phone.Close();

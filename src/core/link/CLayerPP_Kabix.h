@@ -44,6 +44,9 @@ public:
     // name through the dynamic linker's search path.
     static std::vector<std::string> LibraryCandidates();
     int IsLibraryLoaded() const { return m_hLib != nullptr; }
+    // The TCP port the open answering link is bound to (the system's choice for port 0); 0 when
+    // the link is no answering TCP link or the library cannot tell.
+    int ListenPort() const;
 
 private:
     using OpenFn = decltype(&Kabix_Open);
@@ -53,6 +56,7 @@ private:
     using CloseFn = decltype(&Kabix_Close);
     using ReadFn = decltype(&Kabix_Read);
     using WriteFn = decltype(&Kabix_Write);
+    using ListenPortFn = decltype(&Kabix_ListenPort);
 
     int Kabix_OpenDll();
     void Kabix_CloseDll();
@@ -85,6 +89,7 @@ private:
     CloseFn m_pfnClose = nullptr;
     ReadFn m_pfnRead = nullptr;
     WriteFn m_pfnWrite = nullptr;
+    ListenPortFn m_pfnListenPort = nullptr;
 
     std::string m_libraryPath;
 };
