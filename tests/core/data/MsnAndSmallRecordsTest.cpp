@@ -350,8 +350,8 @@ protected:
         SetStringSource(nullptr);
     }
 
-    PhoneTypeProperties appProps;
-    CTF10CfApp app{appProps};
+    // The records read the telephone type from the program-wide properties.
+    CTF10CfApp app;
     Strings strings;
 };
 

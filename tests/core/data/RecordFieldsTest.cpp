@@ -57,8 +57,46 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-// Values that most readers take in place of another: numbers, switches, digits, letters.
-const char* const kCandidates[] = {"1", "2", "0", "3", "7", "12", "X", "Zq9", "#", "20"};
+// Values that most readers take in place of another: numbers, switches, digits, letters and
+// the names that enumerated fields use.
+const char* const kCandidates[] = {"1",
+                                   "2",
+                                   "0",
+                                   "3",
+                                   "7",
+                                   "12",
+                                   "X",
+                                   "Zq9",
+                                   "#",
+                                   "20",
+                                   "On",
+                                   "Off",
+                                   "00",
+                                   "01",
+                                   "4.00",
+                                   "3.40",
+                                   "TX10",
+                                   "TX22",
+                                   "ORVEX",
+                                   "KAVLAN",
+                                   "ITA",
+                                   "FRA",
+                                   "USER",
+                                   "NON",
+                                   "DIAL",
+                                   "MSN",
+                                   "LINE",
+                                   "EXT",
+                                   "MACRO",
+                                   "HEADSET",
+                                   "ON",
+                                   "OFF",
+                                   "KM2",
+                                   "DELAY",
+                                   "NUMBER_CHARGE",
+                                   "CHARGE_ELSE_TIME",
+                                   "NEXT_CARRIER",
+                                   "55"};
 
 // Switches every capability on, so that every optional key is written.
 void AllCapabilities(PhoneTypeProperties& p) {
@@ -70,33 +108,40 @@ void AllCapabilities(PhoneTypeProperties& p) {
     p.m_nFirmwareVersion = 9999;
 }
 
-// The keys whose change survived the reader and did not change the comparison.
-std::vector<std::string> UnnoticedKeys(const RecordKind& kind) {
+struct KeyCheck {
+    int changed = 0;                    // keys whose change survived a read and a new write
+    std::vector<std::string> unnoticed; // of those, the ones the comparison did not notice
+};
+
+// Changes each key of the record's section in turn (see above).
+KeyCheck CheckKeys(const RecordKind& kind) {
     TempDocument doc;
     std::unique_ptr<CData> written = kind.make();
     const std::vector<std::string> lines = Lines(doc.Write(*written));
     std::unique_ptr<CData> original = kind.make();
     doc.Read(*original, Joined(lines));
     const std::string originalText = doc.Write(*original);
-    std::vector<std::string> unnoticed;
+    KeyCheck check;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t equals = lines[i].find('=');
         if (equals == std::string::npos)
             continue;
         const std::string key = lines[i].substr(0, equals);
+        const std::string ending = lines[i].ends_with('\r') ? "\r" : "";
         for (const char* value : kCandidates) {
             std::vector<std::string> changed = lines;
-            changed[i] = key + "=" + value;
+            changed[i] = key + "=" + value + ending;
             std::unique_ptr<CData> read = kind.make();
             doc.Read(*read, Joined(changed));
             if (doc.Write(*read) == originalText)
                 continue;
+            ++check.changed;
             if (*read == *original)
-                unnoticed.push_back(key);
+                check.unnoticed.push_back(key);
             break;
         }
     }
-    return unnoticed;
+    return check;
 }
 
 TEST(RecordFields, EveryDocumentKeyTakesPartInTheComparison) {
@@ -124,8 +169,10 @@ TEST(RecordFields, EveryDocumentKeyTakesPartInTheComparison) {
         Kind<CData_VoiceMail>("VoiceMail"),
     };
     for (const RecordKind& kind : kinds) {
-        const std::vector<std::string> unnoticed = UnnoticedKeys(kind);
-        EXPECT_TRUE(unnoticed.empty()) << kind.name << ": " << ::testing::PrintToString(unnoticed);
+        const KeyCheck check = CheckKeys(kind);
+        EXPECT_GT(check.changed, 0) << kind.name << ": no change of a key survived";
+        EXPECT_TRUE(check.unnoticed.empty())
+            << kind.name << ": " << ::testing::PrintToString(check.unnoticed);
     }
 }
 
@@ -142,9 +189,8 @@ public:
 };
 
 TEST(RecordFields, AFieldLeftOutOfTheComparisonIsFound) {
-    const std::vector<std::string> unnoticed =
-        UnnoticedKeys(Kind<AudioWithoutIntercom>("AudioWithoutIntercom"));
-    EXPECT_EQ(unnoticed, std::vector<std::string>{"IntercomOut"});
+    const KeyCheck check = CheckKeys(Kind<AudioWithoutIntercom>("AudioWithoutIntercom"));
+    EXPECT_EQ(check.unnoticed, std::vector<std::string>{"IntercomOut"});
 }
 
 } // namespace
