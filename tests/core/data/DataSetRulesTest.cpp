@@ -141,7 +141,7 @@ TEST(DataSetValidate, PhonebookApplicationLeavesKeysAlone) {
     std::unique_ptr<CData_All> data = scope.NewDocument(kPhoneTF10);
     scope.App().m_bAppCfg = 0;
     data->m_Cfg.m_Key[0].m_nKeyUse = 0;
-    EXPECT_EQ(data->Validate(), 1);
+    EXPECT_EQ(data->Validate(scope.App().Parts()), 1);
     EXPECT_EQ(data->m_Cfg.m_Key[0].m_nKeyUse, 0);
 }
 
