@@ -27,6 +27,7 @@ constexpr Command kCommands[] = {
     {"write-phonebook", "write a document's phonebook to the telephone", RunWritePhonebook},
     {"pin-reset", "reset the telephone's PIN", RunPinReset},
     {"charge-reset", "reset the telephone's call-charge counters", RunChargeReset},
+    {"import", "import phonebook entries from a text, CSV or vCard file", RunImport},
     {"emulate", "play a telephone for the configurator over a device or a TCP port", RunEmulate},
     {"sign-texts", "write or check the signature line of language text files", RunSignTexts},
 };
