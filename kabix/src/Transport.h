@@ -16,6 +16,7 @@ struct Endpoint {
     bool listening = false; // fd is a listening socket; the stream comes from AcceptStream
     int localPort = 0;      // the TCP port a listening socket is bound to
     bool socket = false;
+    std::string error; // why the open failed, with the system's reason
 };
 
 bool IsSupportedBaud(int baud);

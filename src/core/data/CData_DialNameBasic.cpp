@@ -1,14 +1,16 @@
 #include "data/CData_DialNameBasic.h"
 
 #include "data/BlockCursor.h"
+#include "data/CData_AllDialName.h"
 #include "data/CData_FileExRam.h"
 #include "types/CData_Types.h"
 
 #include <string>
 
 namespace {
-constexpr int kMaxCount = 249;
-}
+// A full phonebook holds kCapacity entries, and its count says so.
+constexpr int kMaxCount = static_cast<int>(CData_AllDialName::kCapacity);
+} // namespace
 
 int CData_DialNameBasic::MoveFile(int direction, int /*format*/) {
     std::string text;

@@ -47,6 +47,9 @@ public:
     // The TCP port the open answering link is bound to (the system's choice for port 0); 0 when
     // the link is no answering TCP link or the library cannot tell.
     int ListenPort() const;
+    // Why the last open failed: the library's text (port, file or address and the system's
+    // reason), or what its result code says; empty after a successful open.
+    const std::string& OpenError() const { return m_strOpenError; }
 
 private:
     using OpenFn = decltype(&Kabix_Open);
@@ -57,6 +60,7 @@ private:
     using ReadFn = decltype(&Kabix_Read);
     using WriteFn = decltype(&Kabix_Write);
     using ListenPortFn = decltype(&Kabix_ListenPort);
+    using LastErrorFn = decltype(&Kabix_LastError);
 
     int Kabix_OpenDll();
     void Kabix_CloseDll();
@@ -66,6 +70,7 @@ private:
     int PrepareOpen(const char* operation);
     int FinishOpen(int result, const char* successText, const char* failText);
     int OpenExOnPort(int port);
+    std::string LibraryReason(int result) const;
     int LinkReady() const;
     const char* TextOrNull(const std::optional<std::string>& text) const;
 
@@ -90,6 +95,8 @@ private:
     ReadFn m_pfnRead = nullptr;
     WriteFn m_pfnWrite = nullptr;
     ListenPortFn m_pfnListenPort = nullptr;
+    LastErrorFn m_pfnLastError = nullptr;
+    std::string m_strOpenError;
 
     std::string m_libraryPath;
 };

@@ -40,6 +40,7 @@ public:
     static constexpr int kExitTextsRefused = 3;
     static constexpr int kExitScreenshotsFailed = 4;
     static constexpr int kExitDocumentNotOpened = 5;
+    static constexpr int kExitSettingsUnusable = 6;
 
     explicit CTF10CfGuiApp(UserPrompts prompts = UserPrompts::Standard());
     ~CTF10CfGuiApp() override;
@@ -59,6 +60,8 @@ public:
     int ExitCode() const { return m_nExitCode; }
 
     void ShowHelp(unsigned context);
+    // The help file of the current language (or the other kind of help when only that exists).
+    QString HelpFilePath() const;
     void ShowAbout();
     // Stores the language for the next start.
     void ChooseLanguage(const QString& code);
@@ -91,7 +94,6 @@ private:
     bool StartPabxTransfer();
     unsigned ActiveHelpContext() const;
     QString CurrentLanguage() const;
-    QString HelpFilePath() const;
 
     UserPrompts m_prompts;
     TransferPrompts m_transferPrompts = TransferPrompts::Standard();
