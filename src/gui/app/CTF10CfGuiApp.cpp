@@ -20,6 +20,8 @@
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
 #include "link/TransferSession.h"
+#include "pages/CPropertyPageBase.h"
+#include "pages/CPropertySheetView.h"
 #include "platform/Cp1252.h"
 #include "platform/QtProfileStore.h"
 #include "platform/QtTimerHost.h"
@@ -241,6 +243,7 @@ bool CTF10CfGuiApp::CreateMainWindow(const ProgramArguments& arguments) {
     m_mainWindow->show();
     if (!OpenFirstDocument(arguments))
         return false;
+    m_mainWindow->FitToPages();
     view->MoveDataViewToDoc();
     CopyDocumentIntoOtherDataSets();
     m_mainWindow->UpdateCommands();
@@ -371,6 +374,10 @@ unsigned CTF10CfGuiApp::ActiveHelpContext() const {
     QWidget* window = QApplication::activeModalWidget();
     if (!window)
         window = QApplication::activeWindow();
+    // In the main window the help is the active page's.
+    if (window != nullptr && window == m_mainWindow.get() && m_pView && m_pView->Sheet() &&
+        m_pView->Sheet()->ActivePage())
+        return m_pView->Sheet()->ActivePage()->TemplateId();
     const QVariant id = window ? window->property(UiTextApply::kDialogIdProperty) : QVariant();
     return id.isValid() ? id.toUInt() : IDR_MAINFRAME;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -34,6 +35,9 @@ public:
     void ActivateFirstPage();
 
     void SetTransferCommands(TransferCommands* commands);
+    // Every page, now and after every rebuild, is at least this large, so that the sheet keeps
+    // room for the largest page the telephone may bring.
+    void ReservePageSpace(const QSize& minimum);
 
     CPropertySheetView* Sheet() const { return m_pSheet.get(); }
     int PageCount() const { return static_cast<int>(m_pages.size()); }
@@ -58,4 +62,5 @@ private:
     std::vector<std::unique_ptr<CPropertyPageBase>> m_pages;
     std::vector<int> m_moduleSlots;
     int m_nFixedPages = 0;
+    QSize m_pageMinimum;
 };

@@ -13,6 +13,8 @@
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
+#include "pages/CPropertyPageBase.h"
+#include "pages/CPropertySheetView.h"
 #include "platform/QtProfileStore.h"
 
 #include <QAction>
@@ -268,11 +270,18 @@ void StartupTest::helpOpensTheActiveTopic() {
     QVERIFY(Start());
     CMainFrame* window = m_app->MainFrame();
     QVERIFY(QTest::qWaitForWindowActive(window));
+    // F1 opens the topic of the page in front, wherever the focus is in the window.
+    CPropertySheetView* sheet = m_app->View()->Sheet();
     QTest::keyClick(window, Qt::Key_F1);
     HelpWindow* help = m_app->Help();
     QVERIFY(help && help->isVisible());
     QCOMPARE(help->Source().fileName(), QStringLiteral("TF10Cf_UK.html"));
-    QCOMPARE(help->Source().fragment(), QStringLiteral("context-110"));
+    QCOMPARE(help->Source().fragment(), QStringLiteral("context-%1").arg(IDD_DLGE_BASIC));
+    QVERIFY(sheet->SetActivePage(m_app->View()->PagePosition(IDD_DLGS_COMM)));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(sheet->ActivePage(), Qt::Key_F1);
+    QCOMPARE(help->Source().fragment(), QStringLiteral("context-%1").arg(IDD_DLGS_COMM));
 
     window->HelpMenu()->actions().front()->trigger(); // help topics: the page's beginning
     QVERIFY(help->Source().fragment().isEmpty());
@@ -323,13 +332,16 @@ void StartupTest::pabxRunKeepsTheUsersLink() {
 void StartupTest::exitWritesTheProfile() {
     Profile().setValue("Transfer/Phone", "TF20"); // never enabled: the edition's default
     QVERIFY(Start());
-    m_app->MainFrame()->resize(700, 500);
+    // A new profile opens the window at the size that shows the pages.
+    QCOMPARE(m_app->MainFrame()->size(), m_app->MainFrame()->DefaultSize());
+    const QSize chosen = m_app->MainFrame()->minimumSize() + QSize(60, 20);
+    m_app->MainFrame()->resize(chosen);
     m_app->ExitInstance();
     m_app->ExitInstance(); // once only
     QSettings profile = Profile();
     QCOMPARE(profile.value("Transfer/Phone").toString(), QStringLiteral("TX22"));
-    QCOMPARE(profile.value("Screen/DX").toInt(), 700);
-    QCOMPARE(profile.value("Screen/DY").toInt(), 500);
+    QCOMPARE(profile.value("Screen/DX").toInt(), chosen.width());
+    QCOMPARE(profile.value("Screen/DY").toInt(), chosen.height());
 }
 
 // A document named on the command line is opened and copied into the other data sets; one
