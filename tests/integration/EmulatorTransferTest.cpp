@@ -7,10 +7,10 @@
 #include "VirtualClock.h"
 #include "WireEnd.h"
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "data/CData_DialName.h"
 #include "link/CLayerPP_Data.h"
 #include "link/TelephoneEmulator.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <gtest/gtest.h>
 #include <memory>

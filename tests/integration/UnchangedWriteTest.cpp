@@ -14,12 +14,12 @@
 #include "VirtualClock.h"
 #include "WireEnd.h"
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfDoc.h"
 #include "link/CLayerPP_Data.h"
 #include "link/TelephoneEmulator.h"
 #include "link/TransferSession.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <algorithm>
 #include <array>

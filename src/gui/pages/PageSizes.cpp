@@ -1,11 +1,11 @@
 #include "pages/PageSizes.h"
 
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
-#include "app/PhoneTypeRules.h"
 #include "data/CData_All.h"
 #include "pages/CPropertyPageBase.h"
 #include "pages/PageFactory.h"
+#include "phonetype/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeRules.h"
 
 #include <algorithm>
 

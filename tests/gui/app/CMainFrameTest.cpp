@@ -1,7 +1,6 @@
 #include "app/CMainFrame.h"
 
 #include "GuiDocumentScope.h"
-#include "app/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/Trace.h"
 #include "data/CData_All.h"
@@ -13,6 +12,7 @@
 #include "pages/CPropertySheetView.h"
 #include "pages/PageFactory.h"
 #include "pages/PageSizes.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <QAction>
 #include <QApplication>
