@@ -94,12 +94,20 @@ void CDlg_Import_NameMsn::Build(unsigned dialogId) {
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_pFile, 1);
     fileRow->addWidget(fileButton);
+    auto* detect =
+        WithId(new QPushButton(tr("Detect"), fileBox), IDC_IMPORT_BTN_DETECT, "detectButton");
+    connect(detect, &QPushButton::clicked, this, &CDlg_Import_NameMsn::DetectAgain);
+    auto* preview =
+        WithId(new QPushButton(tr("Preview"), fileBox), IDC_IMPORT_BTN_PRIEVIEW, "previewButton");
+    connect(preview, &QPushButton::clicked, this, &CDlg_Import_NameMsn::Refresh);
     auto* readRow = new QHBoxLayout;
     readRow->addWidget(new QLabel(tr("Separator:"), fileBox));
     readRow->addWidget(m_pSeparator);
     readRow->addWidget(new QLabel(tr("Encoding:"), fileBox));
     readRow->addWidget(m_pEncoding);
     readRow->addStretch(1);
+    readRow->addWidget(detect);
+    readRow->addWidget(preview);
     auto* fileLayout = new QVBoxLayout(fileBox);
     fileLayout->addLayout(fileRow);
     fileLayout->addLayout(readRow);
@@ -206,6 +214,16 @@ void CDlg_Import_NameMsn::ChooseFile() {
     const QString path = ImportPrompts::Current().chooseFile(this, filter, QStringLiteral("txt"));
     if (!path.isEmpty())
         SetFile(path);
+}
+
+void CDlg_Import_NameMsn::DetectAgain() {
+    for (QComboBox* list : {m_pSeparator, m_pEncoding, m_pNameColumn, m_pNumberColumn}) {
+        if (!list)
+            continue;
+        QSignalBlocker blocker(list);
+        list->setCurrentIndex(0);
+    }
+    Refresh();
 }
 
 void CDlg_Import_NameMsn::SetFile(const QString& path) {

@@ -162,6 +162,13 @@ private slots:
         auto* number = ControlOf<QComboBox>(&dialog, IDC_IMPORT_NUMBER_COLUMN);
         name->setCurrentIndex(name->findData(1));
         number->setCurrentIndex(number->findData(2));
+        auto* separator = ControlOf<QComboBox>(&dialog, IDC_IMPORT_SEPARATOR);
+        separator->setCurrentIndex(separator->findData(int(',')));
+        QVERIFY(ControlOf<QLabel>(&dialog, IDC_IMPORT_DETECTED)->text().contains("comma"));
+        QTest::mouseClick(ControlOf<QPushButton>(&dialog, IDC_IMPORT_BTN_DETECT), Qt::LeftButton);
+        QVERIFY(ControlOf<QLabel>(&dialog, IDC_IMPORT_DETECTED)->text().contains("semicolon"));
+        name->setCurrentIndex(name->findData(1));
+        number->setCurrentIndex(number->findData(2));
         ControlOf<QSpinBox>(&dialog, IDC_IMPORT_FIRST_LINE)->setValue(2);
         QLineEdit* prefix = ControlOf<QLineEdit>(&dialog, IDC_IMPORT_PREFIX);
         QTest::keyClicks(prefix, QStringLiteral("0a#"));
@@ -214,6 +221,9 @@ private slots:
         ControlOf<QSpinBox>(&groups, IDC_IMPORT_NAME1_TOKEN + 2)->setValue(0);
         ControlOf<QSpinBox>(&groups, IDC_IMPORT_NAME1_TOKEN + 3)->setValue(0);
         groups.accept();
+        QTest::mouseClick(ControlOf<QPushButton>(&groups, IDC_IMPORT_BTN_DEFAULT), Qt::LeftButton);
+        QCOMPARE(ControlOf<QSpinBox>(&groups, IDC_IMPORT_COLUMNS_PER_ENTRY)->value(), 0);
+        QCOMPARE(ControlOf<QSpinBox>(&groups, IDC_IMPORT_NAME1_TOKEN + 3)->value(), 4);
         QCOMPARE(Entries(scope.Data()),
                  (std::vector<std::pair<std::string, std::string>>{{"B", "2"}, {"Hans", "0911"}}));
     }
@@ -267,6 +277,7 @@ private slots:
         dialog.accept();
         QCOMPARE(int(scope.Data().m_DialNames.GetCount()), 2);
         QVERIFY(prompts.reports.front().contains("card 4: file broken"));
+        QVERIFY(!prompts.reports.front().contains("characters of the name"));
     }
 
     void locationDialogKeepsItsSettings() {
