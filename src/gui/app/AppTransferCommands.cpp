@@ -8,6 +8,7 @@
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
+#include "docview/PageSet.h"
 #include "link/CDlg_Trans.h"
 #include "link/CLayerPP_Data.h"
 #include "platform/Cp1252.h"
@@ -141,9 +142,10 @@ int AppTransferCommands::DoDataTransfer(int kind, bool saveCheck) {
     TransferSession::PrepareTransferSet(kind, doc, *m_app.m_pDataTrans);
     const int typeBefore = doc.m_Version.m_nPhoneType;
     const int firmwareBefore = m_app.Properties().m_nFirmwareVersion;
+    const auto pagesBefore = PageSet::OptionalPages(m_app, m_app.Properties(), doc);
     const int result =
         m_prompts.runTransfer(m_pWindow, m_app, kind, TransferSession::ChooseLink(m_app));
-    ShowDocumentInView(typeBefore, firmwareBefore);
+    ShowDocumentInView(typeBefore, firmwareBefore, pagesBefore);
     ShowResult(kind, result == 1);
     return result;
 }
@@ -156,12 +158,16 @@ void AppTransferCommands::ShowResult(int kind, bool done) {
         window->statusBar()->showMessage(text);
 }
 
-void AppTransferCommands::ShowDocumentInView(int typeBefore, int firmwareBefore) {
+void AppTransferCommands::ShowDocumentInView(int typeBefore, int firmwareBefore,
+                                             const std::vector<PageSet::Entry>& pagesBefore) {
     m_view.MoveDataDocToView();
     m_view.ActivateFirstPage();
     const bool sameTelephone = m_app.m_pDataDoc->m_Version.m_nPhoneType == typeBefore &&
                                m_app.Properties().m_nFirmwareVersion == firmwareBefore;
-    if (sameTelephone)
+    // Key modules attached or taken away since the last read change the module pages too.
+    const bool samePages =
+        PageSet::OptionalPages(m_app, m_app.Properties(), *m_app.m_pDataDoc) == pagesBefore;
+    if (sameTelephone && samePages)
         return;
     // Another telephone has other pages. Built anew once the command has returned: the page
     // whose button started it may be one of those that go.
