@@ -504,14 +504,16 @@ void CMainFrame::FitToPages() {
     if (layout())
         layout()->invalidate();
     const QSize editionMinimum(m_pApp->m_nFrameMinDX, m_pApp->m_nFrameMinDY);
+    // Decided before the new minimum can enlarge the window.
+    const QSize stored = size();
+    const bool newProfile =
+        stored.width() <= editionMinimum.width() && stored.height() <= editionMinimum.height();
     // The explicit minimum replaces the layout's: it must hold what the layout asks for.
     setMinimumSize(QSize(0, 0));
     const QSize minimum = minimumSizeHint().expandedTo(editionMinimum);
     setMinimumSize(minimum);
     m_defaultSize = minimum + (pages.preferred - pages.minimum).expandedTo(QSize(0, 0));
-    const bool newProfile =
-        width() <= editionMinimum.width() && height() <= editionMinimum.height();
-    resize(newProfile ? m_defaultSize : size().expandedTo(minimum));
+    resize(newProfile ? m_defaultSize : stored.expandedTo(minimum));
 }
 
 void CMainFrame::StorePlacement(ProfileSettings& settings) const {

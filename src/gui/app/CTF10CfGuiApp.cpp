@@ -352,7 +352,10 @@ void CTF10CfGuiApp::ShowHelp(unsigned context) {
 
 void CTF10CfGuiApp::ShowAbout() {
     AboutBox box(m_edition, m_mainWindow.get());
-    // The telephone version dialog opens from the box's versionRequested once it exists.
+    connect(&box, &AboutBox::versionRequested, &box, [this, &box] {
+        if (View())
+            View()->EditTelephoneVersion(&box);
+    });
     box.exec();
 }
 

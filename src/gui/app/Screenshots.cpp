@@ -17,6 +17,9 @@
 #include "link/CDlg_Trans.h"
 #include "link/TransferSession.h"
 #include "pages/CDlg_KeyMacro.h"
+#include "pages/CDlg_Version.h"
+#include "pages/CDlge_AnswerMachinePerMsn.h"
+#include "pages/CDlge_DialFilter.h"
 #include "pages/CDlge_Key.h"
 #include "pages/CPpS_Key.h"
 #include "pages/CPpS_Module.h"
@@ -172,6 +175,48 @@ QPixmap KeyDialog(CPpS_Key& page, int keyUse, QWidget* parent) {
     return WithCaption(dialog);
 }
 
+// A dialog of a page, on a copy of its record so that the document stays as it is.
+QPixmap DialogPicture(QDialog& dialog) {
+    dialog.adjustSize();
+    return WithCaption(dialog);
+}
+
+// The filter, alarm call and answering machine pages at the window's size, and their dialogs.
+bool SaveLastPages(CTF10CfGuiApp& app, CMainFrame& window,
+                   const std::function<QString(const char*)>& path) {
+    CTF10CfView* view = app.View();
+    CData_All* data = app.App().m_pDataDoc.get();
+    if (!view || !view->Sheet() || !data)
+        return true;
+    bool written = true;
+    const std::pair<unsigned, const char*> pages[] = {
+        {IDD_DLGS_DIALFILTER, "page_dialfilter"},
+        {IDD_DLGS_ALARMCALL, "page_alarmcall"},
+        {IDD_DLGS_ANSWERMACHINE, "page_answermachine"},
+    };
+    for (const auto& [templateId, name] : pages) {
+        const int position = view->PagePosition(templateId);
+        if (position < 0)
+            continue;
+        view->Sheet()->SetActivePage(position);
+        QApplication::processEvents();
+        written &= Save(WithCaption(window), path(name));
+    }
+    view->Sheet()->SetActivePage(0);
+    CData_CallFilter callFilter = data->m_Cfg.m_CallFilter[1];
+    CDlge_DialFilter filter(callFilter, true, &window);
+    written &= Save(DialogPicture(filter), path("dialog_callfilter"));
+    CData_AnsMaschPerMsn perMsn = data->m_Cfg.m_AnsMaschPerMsn[0];
+    perMsn.m_bActive = 1;
+    perMsn.m_bTimingWeek = 1;
+    CDlge_AnswerMachinePerMsn machine(perMsn, data->m_Cfg, QStringLiteral("4711"), &window);
+    written &= Save(DialogPicture(machine), path("dialog_answermachine_permsn"));
+    CData_Version version = data->m_Version;
+    CDlg_Version versionDialog(&version, app.App().Properties(), &window);
+    written &= Save(DialogPicture(versionDialog), path("dialog_version"));
+    return written;
+}
+
 // The key page, the key edit dialog for four uses, the key macro dialog and a module page.
 bool WriteKeyScreens(CTF10CfGuiApp& app, CMainFrame& window,
                      const std::function<QString(const char*)>& path) {
@@ -218,6 +263,13 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
     CMainFrame& window = *app.MainFrame();
     // The size a new profile opens with, whatever size this profile keeps.
     window.resize(window.DefaultSize());
+    // A TX22 shows the answering machine page with its module, which the pictures include.
+    CTF10CfApp& core = app.App();
+    if (core.m_pDataDoc && core.m_pDataSystel) {
+        core.m_pDataDoc->m_Cfg.m_VersionModule[0].m_nModuleType =
+            CData_VersionModule::kAnswerMachine;
+        core.m_pDataSystel->m_Cfg.m_VersionModule[0] = core.m_pDataDoc->m_Cfg.m_VersionModule[0];
+    }
     bool written = true;
     for (const CLanguageInfo::Slot& slot : app.LanguageInfo()->Slots()) {
         if (!slot.present)
@@ -247,6 +299,7 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             }
             view->Sheet()->SetActivePage(0);
         }
+        written &= SaveLastPages(app, window, path);
         written &= WriteKeyScreens(app, window, path);
         written &= Save(OpenedMenu(*window.HelpMenu()), path("helpmenu"));
         AboutBox about(app.Edition(), &window);

@@ -1,114 +1,52 @@
 #include "docview/KeyLabelPrint.h"
 
-#include <QFont>
-#include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include "common_files/CUiTextStore.h"
+#include "common_files/ResourceIds.h"
+#include "common_files/StringSource.h"
+#include "common_files/Trace.h"
+#include "data/CData_All.h"
+#include "docview/KeyLabelPreview.h"
+#include "platform/Cp1252.h"
+
+#include <string>
 
 namespace KeyLabelPrint {
 namespace {
 
-// Cell size of a label in millimetres: the width of a key window, two lines high.
-constexpr double kCellWidthMm = 32.0;
-constexpr double kCellHeightMm = 10.0;
-constexpr double kStripGapMm = 6.0;
-constexpr double kTitleHeightMm = 10.0;
-constexpr int kPointsNumber = 6;
-constexpr int kPointsLabel = 9;
+constexpr int kInfoColumns = 4;
 
-void StandardPreview(QWidget* parent, QPrinter& printer,
-                     const std::function<void(QPrinter*)>& paint) {
-    QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
-    dialog.exec();
+void AddKey(const KeyRecord& key, KeyLabelPreview::KeyTexts& keys) {
+    std::vector<QString> texts;
+    for (int column = 0; column < kInfoColumns; ++column)
+        texts.push_back(Cp1252::ToQString(key.GetInfo(column)));
+    keys.push_back(std::move(texts));
 }
 
-Preview& CurrentPreview() {
-    static Preview preview = StandardPreview;
-    return preview;
-}
-
-QString LabelText(const std::vector<QString>& key) {
-    const auto text = [&key](std::size_t i) {
-        return i < key.size() ? key[i].trimmed() : QString();
-    };
-    if (!text(3).isEmpty())
-        return text(3);
-    return text(2).isEmpty() ? text(1) : text(1) + QStringLiteral(" ") + text(2);
-}
-
-void PaintCell(QPainter& painter, const QRectF& cell, const std::vector<QString>& key) {
-    painter.drawRect(cell);
-    const qreal pad = cell.height() / 10;
-    QFont font = painter.font();
-    font.setPointSize(kPointsNumber);
-    painter.setFont(font);
-    const QRectF numberBox(cell.left() + pad, cell.top() + pad / 2, cell.width() - 2 * pad,
-                           cell.height() / 3);
-    painter.drawText(numberBox, Qt::AlignLeft | Qt::AlignTop,
-                     key.empty() ? QString() : key[0].trimmed());
-    font.setPointSize(kPointsLabel);
-    font.setBold(true);
-    painter.setFont(font);
-    const QRectF labelBox(cell.left() + pad, cell.top() + cell.height() / 3, cell.width() - 2 * pad,
-                          cell.height() * 2 / 3 - pad / 2);
-    const QString text = painter.fontMetrics().elidedText(LabelText(key), Qt::ElideRight,
-                                                          static_cast<int>(labelBox.width()));
-    painter.drawText(labelBox, Qt::AlignCenter, text);
-    font.setBold(false);
-    painter.setFont(font);
+QString Title(int moduleSlot) {
+    if (moduleSlot == 0) {
+        const std::string caption = UiTexts().DialogCaption(IDD_DLGS_KEY);
+        return caption.empty() ? QStringLiteral("Function keys") : Cp1252::ToQString(caption);
+    }
+    return Cp1252::ToQString(
+        LoadUiString(IDS_STR_MODULE_PAGE1 + static_cast<unsigned>(moduleSlot - 1)));
 }
 
 } // namespace
 
-void Paint(QPagedPaintDevice& device, QPainter& painter, const QString& title,
-           const KeyTexts& keys) {
-    const qreal dotsPerMm = device.logicalDpiX() / 25.4;
-    const QRectF page(QPointF(0, 0), QSizeF(device.width(), device.height()));
-    const qreal cellWidth = kCellWidthMm * dotsPerMm;
-    const qreal cellHeight = kCellHeightMm * dotsPerMm;
-    const qreal stripStep = cellWidth + kStripGapMm * dotsPerMm;
-    const qreal top = kTitleHeightMm * dotsPerMm;
-    const int rows = std::max(1, static_cast<int>((page.height() - top) / cellHeight));
-    const int strips =
-        std::max(1, static_cast<int>((page.width() + kStripGapMm * dotsPerMm) / stripStep));
-    const int perPage = rows * strips;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const int onPage = static_cast<int>(i) % perPage;
-        if (onPage == 0) {
-            if (i > 0)
-                device.newPage();
-            painter.drawText(QRectF(0, 0, page.width(), top), Qt::AlignLeft | Qt::AlignVCenter,
-                             title);
-        }
-        const QRectF cell(page.left() + (onPage / rows) * stripStep,
-                          top + (onPage % rows) * cellHeight, cellWidth, cellHeight);
-        PaintCell(painter, cell, keys[i]);
+bool Print(QWidget* parent, CData_All& data, int moduleSlot) {
+    Trace::Line("View", "PrintKeyLabels() module " + std::to_string(moduleSlot));
+    KeyLabelPreview::KeyTexts keys;
+    if (moduleSlot == 0) {
+        for (int i = 0; i < data.GetKeyCount(); ++i)
+            AddKey(data.m_Cfg.m_Key[static_cast<std::size_t>(i)], keys);
+    } else if (moduleSlot >= 1 && moduleSlot <= 3 &&
+               data.m_Cfg.m_VersionModule[static_cast<std::size_t>(moduleSlot)].m_nModuleType !=
+                   CData_VersionModule::kNone) {
+        const int first = (moduleSlot - 1) * data.GetModuleKeyCount();
+        for (int i = first; i < first + data.GetModuleKeyCount(); ++i)
+            AddKey(data.m_Cfg.m_KeyKM2[static_cast<std::size_t>(i)], keys);
     }
-}
-
-void Print(QWidget* parent, const QString& title, const KeyTexts& keys) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title);
-    CurrentPreview()(parent, printer, [&title, &keys](QPrinter* target) {
-        QPainter painter(target);
-        Paint(*target, painter, title, keys);
-    });
-}
-
-bool WritePdf(const QString& path, const QString& title, const KeyTexts& keys) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    Paint(printer, painter, title, keys);
-    return painter.end();
-}
-
-void SetPreview(Preview preview) {
-    CurrentPreview() = preview ? std::move(preview) : StandardPreview;
+    return KeyLabelPreview::Print(parent, Title(moduleSlot), keys);
 }
 
 } // namespace KeyLabelPrint

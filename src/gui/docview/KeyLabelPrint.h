@@ -1,34 +1,16 @@
 #pragma once
 
-#include <QString>
-#include <functional>
-#include <vector>
-
-class QPagedPaintDevice;
-class QPainter;
-class QPrinter;
+class CData_All;
 class QWidget;
 
-// Printing the paper labels of a telephone's keys: one strip of label cells per page column,
-// each cell with the key's number and its label text (the key's use and parameter when it has
-// no label), so that the strips can be cut out and laid under the keys' windows.
-//
-// Each key is given as its list texts: 0 number, 1 use, 2 parameter, 3 label.
+// The key-label print command of the key page and the module pages (button 9126).
 namespace KeyLabelPrint {
 
-using KeyTexts = std::vector<std::vector<QString>>;
-// Shows the pages before they are printed; tests replace it to print without a window.
-using Preview = std::function<void(QWidget* parent, QPrinter& printer,
-                                   const std::function<void(QPrinter*)>& paint)>;
-
-// Opens the print preview, from which the user prints on a printer of the print dialog.
-void Print(QWidget* parent, const QString& title, const KeyTexts& keys);
-// Lays the labels out on the device, page after page.
-void Paint(QPagedPaintDevice& device, QPainter& painter, const QString& title,
-           const KeyTexts& keys);
-// Writes the labels into a PDF file; false when it cannot be written.
-bool WritePdf(const QString& path, const QString& title, const KeyTexts& keys);
-
-void SetPreview(Preview preview);
+// Prints the labels of the telephone's keys (moduleSlot 0, with the first-kind module's keys
+// when one is attached) or of the keys of the second-kind module in slot 1 to 3, through the
+// print preview, from which the user prints on a printer of the system's print dialog
+// (KeyLabelPreview, whose preview tests replace). Returns false when there is nothing to print
+// (a slot without a module).
+bool Print(QWidget* parent, CData_All& data, int moduleSlot);
 
 } // namespace KeyLabelPrint

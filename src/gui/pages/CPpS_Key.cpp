@@ -1,9 +1,9 @@
 #include "pages/CPpS_Key.h"
 
+#include "common_files/KeyResourceIds.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "pages/CDlge_Key.h"
-#include "pages/KeyControlIds.h"
 
 CPpS_Key::CPpS_Key(CData_All& data, CTF10CfApp& app, QWidget* parent)
     : KeyListPage(IDD_DLGS_KEY, IDC_KEY_LST, data, app, parent) {}
@@ -20,8 +20,4 @@ void CPpS_Key::DescribeKey(int row, KeyDialogContext& context) {
     context.keyIndex = row;
     context.position = KeyAt(row).GetInfo(0);
     context.moduleKey = false;
-}
-
-QString CPpS_Key::LabelTitle() const {
-    return Caption();
 }

@@ -9,7 +9,7 @@ class CPpS_Key : public KeyListPage {
 public:
     CPpS_Key(CData_All& data, CTF10CfApp& app, QWidget* parent = nullptr);
 
-    QString LabelTitle() const override;
+    int ModuleSlot() const override { return 0; }
 
 protected:
     int KeyCount() override;

@@ -12,7 +12,7 @@ public:
     CPpS_Module(int slot, CData_All& data, CTF10CfApp& app, QWidget* parent = nullptr);
 
     int Slot() const { return m_nSlot; }
-    QString LabelTitle() const override;
+    int ModuleSlot() const override { return m_nSlot; }
 
 protected:
     int KeyCount() override;

@@ -1,5 +1,6 @@
 #include "pages/KeyListPage.h"
 
+#include "common_files/KeyResourceIds.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
@@ -9,7 +10,6 @@
 #include "pages/CDlge_Key.h"
 #include "pages/CListCtrl_RepBar.h"
 #include "pages/CPpS_DialName.h"
-#include "pages/KeyControlIds.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "phonetype/PhoneTypeProperties.h"
 #include "platform/Cp1252.h"
@@ -143,19 +143,8 @@ void KeyListPage::OnEdit() {
         RefillCells();
 }
 
-std::vector<std::vector<QString>> KeyListPage::KeyTexts() {
-    std::vector<std::vector<QString>> texts;
-    for (int row = 0; row < KeyCount(); ++row) {
-        std::vector<QString> key;
-        for (int column = 0; column < kColumnsWithLabels; ++column)
-            key.push_back(Cp1252::ToQString(KeyAt(row).GetInfo(column)));
-        texts.push_back(std::move(key));
-    }
-    return texts;
-}
-
 void KeyListPage::OnPrintLabels() {
-    KeyLabelPrint::Print(this, LabelTitle(), KeyTexts());
+    KeyLabelPrint::Print(this, Data(), ModuleSlot());
 }
 
 bool KeyListPage::eventFilter(QObject* watched, QEvent* event) {

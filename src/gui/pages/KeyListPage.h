@@ -28,10 +28,8 @@ public:
     CListCtrl_RepBar& List() { return *m_pList; }
     QPushButton& PrintButton() { return *m_pPrint; }
 
-    // The texts a label of each key shows, in list order (label, use, parameter, name).
-    std::vector<std::vector<QString>> KeyTexts();
-    // What the labels are titled with.
-    virtual QString LabelTitle() const = 0;
+    // 0 for the telephone's keys, 1 to 3 for a module slot's.
+    virtual int ModuleSlot() const = 0;
     // What the key edit dialog is told about the key of a row.
     KeyDialogContext DialogContext(int row);
     KeyRecord& Key(int row) { return KeyAt(row); }

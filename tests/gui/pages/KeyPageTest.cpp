@@ -1,17 +1,17 @@
 #include "GuiDocumentScope.h"
+#include "common_files/KeyResourceIds.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "data/CData_FileExRam.h"
-#include "docview/KeyLabelPrint.h"
+#include "docview/KeyLabelPreview.h"
 #include "pages/CDlg_KeyMacro.h"
 #include "pages/CDlge_Key.h"
 #include "pages/CListCtrl_RepBar.h"
 #include "pages/CPpS_DialName.h"
 #include "pages/CPpS_Key.h"
 #include "pages/CPpS_Module.h"
-#include "pages/KeyControlIds.h"
 #include "pages/KeyValueList.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
@@ -107,6 +107,26 @@ void SetNumber(CDlge_Key& dialog, unsigned listId, unsigned editId, const QStrin
         SetText(dialog, editId, number);
     else
         SetList(dialog, listId, number);
+}
+
+// What the page's print button prints, as text.
+QString PrintedText(KeyListPage& page, int* previews = nullptr) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("labels.pdf");
+    KeyLabelPreview::SetPreview(
+        [&](QWidget*, QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
+            if (previews)
+                ++*previews;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            paint(&printer);
+        });
+    page.PrintButton().click();
+    KeyLabelPreview::SetPreview(nullptr);
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    text.waitForFinished(10000);
+    return QString::fromUtf8(text.readAllStandardOutput());
 }
 
 // Saves the document's data set into a file and reads it into the other data set, as saving
@@ -542,13 +562,7 @@ void KeyPageTest::voiceMailPinIsNeverShownInClear() {
     Select(page, 0);
     page.OnEdit();
     QCOMPARE(echo, QLineEdit::Password);
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("labels.pdf");
-    QVERIFY(KeyLabelPrint::WritePdf(pdf, page.LabelTitle(), page.KeyTexts()));
-    QProcess text;
-    text.start("pdftotext", {pdf, "-"});
-    QVERIFY(text.waitForFinished(10000));
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QString printed = PrintedText(page);
     QVERIFY(printed.contains("5a"));
     QVERIFY(!printed.contains("8642"));
 }
@@ -558,26 +572,12 @@ void KeyPageTest::printButtonPrintsEveryKeyLabel() {
     scope.UseConfiguration();
     UsePhone(scope, kPhoneTX22, 4000);
     scope.Data().m_Cfg.m_Key[9].m_strKeyName = "Reception";
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("preview.pdf");
-    int previews = 0;
-    KeyLabelPrint::SetPreview(
-        [&](QWidget*, QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
-            ++previews;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            paint(&printer);
-        });
     CPpS_Key page(scope.Data(), scope.App());
     page.OnSetActive();
     QVERIFY(page.PrintButton().isVisibleTo(&page));
-    page.PrintButton().click();
-    KeyLabelPrint::SetPreview(nullptr);
+    int previews = 0;
+    const QString printed = PrintedText(page, &previews);
     QCOMPARE(previews, 1);
-    QProcess text;
-    text.start("pdftotext", {pdf, "-"});
-    QVERIFY(text.waitForFinished(10000));
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY(printed.contains("Reception"));
     QVERIFY(printed.contains("5a"));
 }
@@ -626,6 +626,9 @@ void KeyPageTest::modulePagesShowTheSlotsKeys() {
     QVERIFY(lineOffered);
     QCOMPARE(moduleKey.m_strKeyName, std::string("Desk"));
     QCOMPARE(page.List().topLevelItem(3)->text(3), QStringLiteral("  Desk"));
+    const QString printed = PrintedText(page);
+    QVERIFY(printed.contains("Desk"));
+    QVERIFY(printed.contains("LED2"));
 }
 
 QTEST_MAIN(KeyPageTest)
