@@ -4,6 +4,7 @@
 #include "CDlgE_Pin.h"
 #include "CMainFrame.h"
 #include "CTF10CfGuiApp.h"
+#include "HelpWindow.h"
 #include "common_files/CLanguageInfo.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -254,6 +256,45 @@ bool WriteKeyScreens(CTF10CfGuiApp& app, CMainFrame& window,
     return written;
 }
 
+// Every page of the sheet, named by its template id, for the help topics: page_<id>_<LANG>.png.
+bool WritePages(CTF10CfView& view, CMainFrame& window, const QDir& target, const QString& code) {
+    bool written = true;
+    for (int i = 0; i < view.PageCount(); ++i) {
+        view.Sheet()->SetActivePage(i);
+        QApplication::processEvents();
+        const unsigned id = view.Page(i)->TemplateId();
+        written &= Save(WithCaption(window),
+                        target.filePath(QStringLiteral("page_%1_%2.png").arg(id).arg(code)));
+    }
+    view.Sheet()->SetActivePage(0);
+    return written;
+}
+
+// The help file of one language: the current language's file with the other language code.
+QString HelpFileOf(const CTF10CfGuiApp& app, const QString& code) {
+    const QFileInfo current(app.HelpFilePath());
+    const QString stem = current.completeBaseName().section(QLatin1Char('_'), 0, -2);
+    const QString path =
+        current.dir().filePath(QStringLiteral("%1_%2.%3").arg(stem, code, current.suffix()));
+    return QFileInfo::exists(path) ? path : current.filePath();
+}
+
+// The help window open at the function key topic, as F1 on that page shows it. Taken last, when
+// the pictures the topics show are all there.
+bool WriteHelpWindow(CTF10CfGuiApp& app, const QString& code, const QString& path) {
+    HelpWindow help(app.MainFrame());
+    help.setWindowTitle(app.MainFrame()->HelpMenu()->title().remove(QLatin1Char('&')));
+    if (!help.ShowTopic(HelpFileOf(app, code), IDD_DLGS_KEY)) {
+        std::fprintf(stderr, "no help file for %s\n", qPrintable(code));
+        return false;
+    }
+    help.show();
+    QApplication::processEvents();
+    const bool written = Save(WithCaption(help), path);
+    help.hide();
+    return written;
+}
+
 } // namespace
 
 bool Write(CTF10CfGuiApp& app, const QString& directory) {
@@ -298,6 +339,7 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
                 written &= Save(WithCaption(window), target.filePath(name));
             }
             view->Sheet()->SetActivePage(0);
+            written &= WritePages(*view, window, target, code);
         }
         written &= SaveLastPages(app, window, path);
         written &= WriteKeyScreens(app, window, path);
@@ -313,6 +355,7 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             written &= Save(WithCaption(pin), path("pin"));
             written &= SaveImportDialogs(*app.App().m_pDataDoc, &window, path);
         }
+        written &= WriteHelpWindow(app, code, path("helpwindow"));
     }
     return written;
 }
