@@ -16,6 +16,7 @@ struct Endpoint {
     bool listening = false;    // fd is a listening socket; the stream comes from AcceptStream
     std::string listenAddress; // "HOST:PORT" of a listening socket, for the ListenerPool
     bool socket = false;
+    std::string error; // why the open failed, with the system's reason
 };
 
 bool IsSupportedBaud(int baud);
