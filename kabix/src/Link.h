@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <random>
+#include <string>
 #include <thread>
 
 namespace kabix {
@@ -78,6 +79,7 @@ private:
     Notify m_notify;
     UniqueFd m_listener;
     int m_localPort = 0;
+    std::string m_listenAddress;
     UniqueFd m_stream;
     bool m_socket = false;
     UniqueFd m_wakeRead;
