@@ -50,13 +50,13 @@ public:
     int DoDataTransfer(TransferKind kind, bool saveCheck);
 
     // The status bar's text after a transfer of a kind: what it did, or that it failed.
-    static QString ResultText(int kind, bool done);
+    static QString ResultText(TransferKind kind, bool done);
 
 private:
     int Run(TransferCommand command);
     void ShowDocumentInView(int typeBefore, int firmwareBefore,
                             const std::vector<PageSet::Entry>& pagesBefore);
-    void ShowResult(int kind, bool done);
+    void ShowResult(TransferKind kind, bool done);
 
     CTF10CfApp& m_app;
     CTF10CfView& m_view;
