@@ -1,6 +1,7 @@
 // The transfer commands of tf10ctl against the telephone emulator (tf10ctl emulate), both as
 // real processes joined by the real link library: over TCP loopback and over pseudo-terminals.
 #include "ChildProcess.h"
+#include "TempFolder.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -45,6 +46,16 @@ std::string ReadFile(const fs::path& path) {
 
 void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// The files of a folder in name order (backups sort by age).
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 std::string Quoted(const std::string& text) {
@@ -272,20 +283,13 @@ struct ToolResult {
 class TransferCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tf10ctl-transfer-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
         // A profile of our own: defaults, and the switches that enable TX12 and TX20.
         fs::create_directories(m_dir / "config/orvex");
         WriteFile(m_dir / "config/orvex/TF10Cf.conf", "[Settings]\nTX12=1\nTX20=1\n");
         setenv("HOME", m_dir.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (m_dir / "config").c_str(), 1);
     }
-    void TearDown() override {
-        m_emulator.reset();
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
+    void TearDown() override { m_emulator.reset(); }
 
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 
@@ -333,13 +337,20 @@ protected:
 
     // Starts the emulator on TCP loopback with the given document and options.
     void StartEmulator(const std::string& doc, std::vector<std::string> options = {}) {
-        const std::string endpoint =
-            "127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort());
-        std::vector<std::string> arguments = {
-            "emulate", "--doc", doc, "--listen", endpoint, "--save-to", Path("phone-saved.Qvl")};
+        // Port 0: the emulator takes a free port and names it in its first line.
+        std::vector<std::string> arguments = {"emulate",
+                                              "--doc",
+                                              doc,
+                                              "--listen",
+                                              "127.0.0.1:0",
+                                              "--save-to",
+                                              Path("phone-saved.Qvl")};
         arguments.insert(arguments.end(), options.begin(), options.end());
         m_emulator = std::make_unique<Child>(arguments);
         ASSERT_TRUE(m_emulator->WaitFor("emulating")) << m_emulator->output;
+        ASSERT_TRUE(m_emulator->WaitFor("\n")) << m_emulator->output;
+        const std::string endpoint = ChildProcess::AnnouncedEndpoint(m_emulator->output);
+        ASSERT_FALSE(endpoint.empty()) << m_emulator->output;
         m_device = "tcp:" + endpoint;
     }
     // Waits until the emulator has reported and saved the n-th link.
@@ -349,7 +360,8 @@ protected:
     }
     Sections Saved() { return Parse(ReadFile(Path("phone-saved.Qvl"))); }
 
-    fs::path m_dir;
+    TempFolder m_folder{"tf10ctl-transfer"};
+    fs::path m_dir = m_folder.Path();
     std::unique_ptr<Child> m_emulator;
     std::string m_device;
 };
@@ -474,9 +486,10 @@ TEST_F(TransferCommands, SecondUnchangedWriteToATX20SendsOnlyWhatMustGo) {
         Transfer({"read-config", "-o", Path("doc.Qvl"), "--reference", Path("ref.Qvl")}).exitCode,
         0);
     AwaitLinks(1);
-    ASSERT_EQ(Transfer({"write-config", Path("doc.Qvl"), "--reference", Path("ref.Qvl"),
-                        "--no-backup"}).exitCode,
-              0);
+    ASSERT_EQ(
+        Transfer({"write-config", Path("doc.Qvl"), "--reference", Path("ref.Qvl"), "--no-backup"})
+            .exitCode,
+        0);
     AwaitLinks(2);
     // The version request, the basic block 0 request of the count, the PIN block and the ten
     // keys; TX20 has no module version records and no audio record.
@@ -515,6 +528,111 @@ TEST_F(TransferCommands, DiffListsPhonebookChangesAndSpeaksJson) {
     EXPECT_EQ(Tool({"diff", Path("a.Qvl"), Path("a.Qvl")}).exitCode, 0);
     EXPECT_EQ(Tool({"diff", Path("a.Qvl")}).exitCode, 2);
     EXPECT_EQ(Tool({"diff", Path("a.Qvl"), Path("missing.Qvl")}).exitCode, 2);
+}
+
+// Transfers one right after the other, as a shell script runs them: no pause, no second try.
+// A telephone read and written back unchanged is then exactly what it was.
+TEST_F(TransferCommands, ScriptRunsTransfersBackToBackAndAnUnchangedWriteChangesNothing) {
+    const struct {
+        PhoneCase phone;
+        const char* firmware;
+    } cases[] = {{{"TX22", "TX22", true}, "3.30"}, {{"TX14", "TX14", false}, "3.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phone.type);
+        fs::remove(Path("first.Qvl"));
+        fs::remove(Path("read.Qvl"));
+        const std::string phone = MakePhone(c.phone, "phone.Qvl");
+        Sections doc = Parse(ReadFile(phone));
+        doc["Version_00000000"]["Version"] = c.firmware;
+        WriteFile(phone, Render(doc));
+        StartEmulator(phone);
+        ASSERT_EQ(Transfer({"read-config", "-o", Path("first.Qvl")}).exitCode, 0);
+        AwaitLinks(1);
+        const std::string before = ReadFile(Path("phone-saved.Qvl"));
+
+        const std::string tool = Quoted(TF10CTL);
+        const std::string device = Quoted(m_device);
+        WriteFile(Path("transfers.sh"),
+                  "set -e\n" + tool + " read-config --device " + device + " -o read.Qvl\n" + tool +
+                      " write-config read.Qvl --no-backup --device " + device + "\n");
+        const int status = std::system(
+            ("cd " + Quoted(m_dir.string()) + " && sh transfers.sh 2>script.err").c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(Path("script.err"));
+        AwaitLinks(3);
+        EXPECT_EQ(ReadFile(Path("phone-saved.Qvl")), before);
+    }
+}
+
+TEST_F(TransferCommands, WriteKeepsABackupAndTheBackupRestoresTheTelephone) {
+    const std::string phone = MakePhone({"TX22U", "TX22U", true}, "phone.Qvl");
+    StartEmulator(phone);
+    const std::string doc = MakePhone({"TX22U", "TX22U", true}, "doc.Qvl", 2);
+
+    const ToolResult write = Transfer({"write-config", doc, "--show-changes"});
+    ASSERT_EQ(write.exitCode, 0) << write.err;
+    AwaitLinks(2);
+    // The change list names settings as the pages do, before anything was written.
+    EXPECT_NE(write.out.find("Changes to be written:"), std::string::npos) << write.out;
+    EXPECT_NE(write.out.find("Telephone \u203A Unit name Unit1 \u2192 Unit2"), std::string::npos)
+        << write.out;
+    const std::vector<fs::path> backups = FilesIn(m_dir / "backups");
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].filename().string().rfind("Unit1-", 0), 0u) << backups[0];
+    EXPECT_NE(write.err.find(backups[0].string()), std::string::npos) << write.err;
+
+    // The backup is the telephone as it was; the telephone is now the document.
+    EXPECT_EQ(Tool({"diff", phone, backups[0].string()}).exitCode, 0);
+    const ToolResult changed = Tool({"diff", phone, Path("phone-saved.Qvl")});
+    EXPECT_EQ(changed.exitCode, 1);
+    EXPECT_NE(changed.out.find("Unit name Unit1 \u2192 Unit2"), std::string::npos) << changed.out;
+
+    // Restoring is writing the backup; afterwards nothing differs from the old telephone.
+    const ToolResult restore = Transfer({"write-config", backups[0].string(), "--no-backup"});
+    ASSERT_EQ(restore.exitCode, 0) << restore.err;
+    AwaitLinks(3);
+    const ToolResult same = Tool({"diff", phone, Path("phone-saved.Qvl")});
+    EXPECT_EQ(same.exitCode, 0) << same.out;
+    EXPECT_EQ(same.out, "");
+}
+
+TEST_F(TransferCommands, BackupsBeyondTheKeptCountAreRemovedAndAFailedBackupWritesNothing) {
+    fs::create_directories(m_dir / "config/orvex");
+    WriteFile(m_dir / "config/orvex/TF10Cf.conf",
+              "[Settings]\nTX12=1\nTX20=1\n[SafeWrite]\nBackupKeep=2\n");
+    const std::string phone = MakePhone({"TX10", "TX10", false}, "phone.Qvl");
+    StartEmulator(phone);
+    for (int run = 1; run <= 3; ++run) {
+        const ToolResult write = Transfer({"write-config", phone, "--backup-dir", Path("keep")});
+        ASSERT_EQ(write.exitCode, 0) << write.err;
+        AwaitLinks(2 * run);
+    }
+    EXPECT_EQ(FilesIn(m_dir / "keep").size(), 2u);
+
+    // Nobody answers: no backup, so nothing is written.
+    const std::string nobody = "tcp:127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort());
+    const ToolResult refused = Tool({"write-config", phone, "--device", nobody});
+    EXPECT_EQ(refused.exitCode, 3) << refused.err;
+    EXPECT_NE(refused.err.find("--no-backup"), std::string::npos) << refused.err;
+}
+
+TEST_F(TransferCommands, VerifyReportsTheSettingsTheTelephoneDidNotTake) {
+    const std::string phone = MakePhone({"TX14", "TX14", false}, "phone.Qvl");
+    // The telephone acknowledges the VIP entries' blocks but keeps its own.
+    StartEmulator(phone, {"--ignore-block", "0x62"});
+    const std::string doc = MakePhone({"TX14", "TX14", false}, "doc.Qvl", 2);
+    const ToolResult write = Transfer({"write-config", doc, "--no-backup", "--verify"});
+    EXPECT_EQ(write.exitCode, 6) << write.err;
+    EXPECT_NE(write.out.find("Not taken by the telephone:"), std::string::npos) << write.out;
+    EXPECT_NE(write.out.find("VIP list \u203A VIP 10: Name Vip19 \u2192 Vip29"), std::string::npos)
+        << write.out;
+    EXPECT_EQ(write.out.find("Unit name"), std::string::npos) << write.out;
+
+    // A telephone that takes everything verifies clean.
+    m_emulator.reset();
+    StartEmulator(phone);
+    const ToolResult clean = Transfer({"write-config", doc, "--no-backup", "--verify"});
+    EXPECT_EQ(clean.exitCode, 0) << clean.err << clean.out;
+    EXPECT_NE(clean.err.find("verified"), std::string::npos) << clean.err;
 }
 
 TEST_F(TransferCommands, UnservedTelephoneTypeAndAbsentTelephone) {
@@ -675,7 +793,7 @@ TEST_F(TransferCommands, InterruptedWriteSaysTheTelephoneMayBePartlyWritten) {
                                       {"Name", "Name" + std::to_string(i)},
                                       {"MsnExt", "0301" + std::to_string(i)}};
     WriteFile(Path("book.Qvl"), Render(doc));
-    const ToolResult book = Transfer({"write-phonebook", Path("book.Qvl")});
+    const ToolResult book = Transfer({"write-phonebook", Path("book.Qvl"), "--no-backup"});
     EXPECT_EQ(book.exitCode, 4) << book.err;
     EXPECT_NE(book.err.find("may now be partly written"), std::string::npos) << book.err;
     EXPECT_NE(book.err.find("at State_Tx_DialName"), std::string::npos) << book.err;
@@ -684,7 +802,7 @@ TEST_F(TransferCommands, InterruptedWriteSaysTheTelephoneMayBePartlyWritten) {
     // The emulator drops only its first link: a fresh one for the configuration.
     m_emulator.reset();
     StartEmulator(Path("phone.Qvl"), {"--drop-after", "40"});
-    const ToolResult config = Transfer({"write-config", Path("book.Qvl")});
+    const ToolResult config = Transfer({"write-config", Path("book.Qvl"), "--no-backup"});
     EXPECT_EQ(config.exitCode, 4) << config.err;
     EXPECT_NE(config.err.find("may now be partly written"), std::string::npos) << config.err;
     EXPECT_EQ(config.err.find("the start"), std::string::npos) << config.err;

@@ -52,7 +52,9 @@ int RunDiff(const std::vector<std::string>& arguments) {
     session.LoadLanguage(args.Value("--language"));
     auto before = std::make_unique<CData_All>();
     auto after = std::make_unique<CData_All>();
-    if (!DocumentFiles::Read(first, *before, error) || !DocumentFiles::Read(second, *after, error))
+    const DocumentAccess access = session.App().Documents();
+    if (!DocumentFiles::Read(first, *before, access, error) ||
+        !DocumentFiles::Read(second, *after, access, error))
         return Trouble(error);
     DocumentDiff diff;
     if (!DocumentCompare::Compare(session.App(), *before, *after, {}, diff, error))

@@ -67,7 +67,7 @@ int SafeWriteSteps::ReadTelephone(const char* what, bool verify, const CData_All
     const TransferCommand command = m_part == SafeWrite::Part::Configuration
                                         ? TransferCommand::ReadConfig
                                         : TransferCommand::ReadPhonebook;
-    const int kind = TransferSession::KindOf(command, m_app.IsPabxLink());
+    const TransferKind kind = TransferSession::KindOf(command, m_app.IsPabxLink());
     TransferRunner runner(what);
     TransferSession session(m_app, {&into, trans.get(), &reference}, kind,
                             TransferSession::ChooseLink(m_app), runner.Sink());

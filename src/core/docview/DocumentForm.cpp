@@ -46,15 +46,13 @@ std::string ReadWhole(const std::string& path) {
     return text.str();
 }
 
-// Which sections and keys a document holds follows the telephone's properties, so the copy is
-// saved with the properties of its own telephone type and firmware.
+} // namespace
+
 void TakePropertiesOf(CTF10CfApp& app, const CData_All& data) {
     int firmware = 0;
     CData_Types::StrToVersionNumber(firmware, data.m_Version.m_strVersion.c_str());
     app.DerivatToProperties(data.m_Version.m_nPhoneType, firmware);
 }
-
-} // namespace
 
 bool Of(CTF10CfApp& app, const CData_All& data, std::vector<DocumentSection>& sections,
         std::string& error) {
@@ -84,9 +82,10 @@ bool Load(CTF10CfApp& app, const std::string& path, CData_All& into, std::string
         return false;
     }
     TransferRollback rollback(app);
-    const bool read = CData::SetFile(path) && (into.MoveFile(0, 0), into.LastCloseResult() == 1);
+    const bool read =
+        CData::SetFile(path) && (into.MoveFile(0, 0, app.Documents()), into.LastCloseResult() == 1);
     if (read)
-        into.Validate();
+        into.Validate(app.Parts());
     rollback.Restore();
     if (!read)
         error = "cannot read '" + path + "'";

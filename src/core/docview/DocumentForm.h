@@ -17,6 +17,11 @@ struct DocumentSection {
 
 namespace DocumentForm {
 
+// Which sections and keys a document holds follows the telephone's properties: makes the
+// program-wide properties those of data's own telephone type and firmware (the caller puts the
+// old ones back).
+void TakePropertiesOf(CTF10CfApp& app, const CData_All& data);
+
 // Saves a copy of data (the original is not touched, not even sorted) to a temporary file with
 // the phone-type properties of the data set's own telephone, reads the lines back and removes
 // the file. The application's properties, telephone type and link setting are as before when it

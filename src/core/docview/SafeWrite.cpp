@@ -3,34 +3,12 @@
 #include "app/CTF10CfApp.h"
 #include "data/CData_All.h"
 #include "docview/BackupFolder.h"
+#include "docview/DocumentForm.h"
+#include "link/TransferRollback.h"
 
 #include <filesystem>
 
 namespace SafeWrite {
-namespace {
-
-// Saving follows the application's part switches; a backup holds only the part it read.
-class PartsOnly {
-public:
-    PartsOnly(CTF10CfApp& app, Part part)
-        : m_app(app), m_nCfg(app.m_bAppCfg), m_nDialName(app.m_bAppDialName) {
-        m_app.m_bAppCfg = part == Part::Configuration ? 1 : 0;
-        m_app.m_bAppDialName = part == Part::Phonebook ? 1 : 0;
-    }
-    ~PartsOnly() {
-        m_app.m_bAppCfg = m_nCfg;
-        m_app.m_bAppDialName = m_nDialName;
-    }
-    PartsOnly(const PartsOnly&) = delete;
-    PartsOnly& operator=(const PartsOnly&) = delete;
-
-private:
-    CTF10CfApp& m_app;
-    int m_nCfg;
-    int m_nDialName;
-};
-
-} // namespace
 
 DiffParts PartsOf(Part part) {
     return part == Part::Configuration ? DiffParts{true, false, false}
@@ -56,11 +34,12 @@ bool SaveBackup(CTF10CfApp& app, Part part, const CData_All& read, const std::st
     const std::string telephone = BackupFolder::TelephoneName(read);
     path = BackupFolder::NewPath(folder, telephone, now);
     CData_All copy(read);
-    bool saved = false;
-    {
-        PartsOnly only(app, part);
-        saved = CData::SetFile(path) && copy.MoveFile(1, 0) == 1;
-    }
+    // Only the part read: the rest of the data set is the document's, not the telephone's.
+    const DocumentAccess access{{part == Part::Configuration, part == Part::Phonebook}, {}};
+    TransferRollback rollback(app);
+    DocumentForm::TakePropertiesOf(app, copy);
+    const bool saved = CData::SetFile(path) && copy.MoveFile(1, 0, access) == 1;
+    rollback.Restore();
     if (!saved) {
         error = "cannot write the backup '" + path + "'";
         return false;
@@ -71,7 +50,8 @@ bool SaveBackup(CTF10CfApp& app, Part part, const CData_All& read, const std::st
 
 bool Verify(CTF10CfApp& app, Part part, const CData_All& sent, const CData_All& readBack,
             DocumentDiff& diff, std::string& error) {
-    return DocumentCompare::Compare(app, sent, readBack, PartsOf(part), diff, error);
+    // Read as the change list before the write: what the telephone holds → what was sent.
+    return DocumentCompare::Compare(app, readBack, sent, PartsOf(part), diff, error);
 }
 
 } // namespace SafeWrite

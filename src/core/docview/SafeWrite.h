@@ -32,8 +32,9 @@ void PrepareRead(Part part, bool verify, const CData_All& document, CData_All& i
 bool SaveBackup(CTF10CfApp& app, Part part, const CData_All& read, const std::string& folder,
                 int keep, std::time_t now, std::string& path, std::string& error);
 
-// What the telephone did not take: the differences between what was sent and what a read
-// afterwards brought, in the part written.
+// What the telephone did not take: the differences between what a read afterwards brought and
+// what was sent, in the part written, each read as the change that did not happen (what the
+// telephone holds → what was sent).
 bool Verify(CTF10CfApp& app, Part part, const CData_All& sent, const CData_All& readBack,
             DocumentDiff& diff, std::string& error);
 

@@ -3,28 +3,84 @@
 #include "CDlgE_Pin.h"
 #include "SafeWriteGui.h"
 #include "app/CTF10CfApp.h"
+#include "common_files/ResourceIds.h"
+#include "common_files/StringSource.h"
 #include "common_files/Trace.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
 #include "docview/PageSet.h"
 #include "link/CDlg_Trans.h"
+#include "link/CLayerPP_Data.h"
+#include "platform/Cp1252.h"
 
+#include <QCoreApplication>
+#include <QMainWindow>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
+
 constexpr char kClass[] = "CTF10CfApp";
 
 // The part a writing kind changes on the telephone; none for the other kinds.
-std::optional<SafeWrite::Part> WrittenPart(int kind) {
-    if (kind == 1 || kind == 3)
+std::optional<SafeWrite::Part> WrittenPart(TransferKind kind) {
+    using K = TransferKind;
+    if (kind == K::WriteConfig || kind == K::WriteConfigPabx)
         return SafeWrite::Part::Configuration;
-    if (kind == 5 || kind == 7)
+    if (kind == K::WritePhonebook || kind == K::WritePhonebookPabx)
         return SafeWrite::Part::Phonebook;
     return std::nullopt;
 }
+
+struct DoneText {
+    unsigned id;
+    const char* builtIn;
+};
+
+// What a successful transfer of a kind did; none for the firmware update and the simulation.
+DoneText DoneTextOf(TransferKind kind) {
+    using K = TransferKind;
+    switch (kind) {
+    case K::ReadConfig:
+    case K::ReadConfigPabx:
+        return {IDS_STR_TRANS_RX_CFG_DONE, "Configuration read"};
+    case K::WriteConfig:
+    case K::WriteConfigPabx:
+        return {IDS_STR_TRANS_TX_CFG_DONE, "Configuration written"};
+    case K::ReadPhonebook:
+    case K::ReadPhonebookPabx:
+        return {IDS_STR_TRANS_RX_DIALNAME_DONE, "Phonebook read"};
+    case K::WritePhonebook:
+    case K::WritePhonebookPabx:
+        return {IDS_STR_TRANS_TX_DIALNAME_DONE, "Phonebook written"};
+    case K::PinReset:
+    case K::PinResetPabx:
+        return {IDS_STR_TRANS_TX_PINRESET_DONE, "PIN reset"};
+    case K::ChargeReset:
+    case K::ChargeResetPabx:
+        return {IDS_STR_TRANS_TX_PAYRESET_DONE, "Charge counters reset"};
+    default:
+        return {0, ""};
+    }
+}
+
+QString UiText(unsigned id, const char* builtIn) {
+    const std::string text = id != 0 ? LoadUiString(id) : std::string();
+    return text.empty() ? QCoreApplication::translate("AppTransferCommands", builtIn)
+                        : Cp1252::ToQString(text);
+}
+
 } // namespace
+
+QString AppTransferCommands::ResultText(TransferKind kind, bool done) {
+    if (done)
+        return UiText(DoneTextOf(kind).id, DoneTextOf(kind).builtIn);
+    const unsigned error =
+        TransferSession::StatusTextIdOf(kind, CLayerPP_Data::RESULT_ERROR, false);
+    return UiText(error, "The transfer failed.");
+}
 
 TransferPrompts TransferPrompts::Standard() {
     TransferPrompts prompts;
@@ -32,7 +88,7 @@ TransferPrompts TransferPrompts::Standard() {
         CDlgE_Pin dialog(data, parent);
         return dialog.exec() == QDialog::Accepted;
     };
-    prompts.runTransfer = [](QWidget* parent, CTF10CfApp& app, int kind,
+    prompts.runTransfer = [](QWidget* parent, CTF10CfApp& app, TransferKind kind,
                              std::optional<LinkKind> link) {
         CDlg_Trans dialog(app, kind, link, parent);
         return dialog.exec() == QDialog::Accepted ? 1 : 0;
@@ -83,7 +139,7 @@ int AppTransferCommands::Run(TransferCommand command) {
     return DoDataTransfer(TransferSession::KindOf(command, pabx), !pabx);
 }
 
-int AppTransferCommands::DoDataTransfer(int kind, bool saveCheck) {
+int AppTransferCommands::DoDataTransfer(TransferKind kind, bool saveCheck) {
     if (!m_app.m_pDataDoc || !m_app.m_pDataTrans)
         return 0;
     CData_All& doc = *m_app.m_pDataDoc;
@@ -105,9 +161,18 @@ int AppTransferCommands::DoDataTransfer(int kind, bool saveCheck) {
     const int result =
         m_prompts.runTransfer(m_pWindow, m_app, kind, TransferSession::ChooseLink(m_app));
     ShowDocumentInView(typeBefore, firmwareBefore, pagesBefore);
+    ShowResult(kind, result == 1);
     if (result && written && m_pSafeWrite)
         m_pSafeWrite->AfterWrite(*written, *m_app.m_pDataTrans);
     return result;
+}
+
+// The status bar says how the transfer ended; the command's status tip would stay otherwise.
+void AppTransferCommands::ShowResult(TransferKind kind, bool done) {
+    auto* window = qobject_cast<QMainWindow*>(m_pWindow);
+    const QString text = ResultText(kind, done);
+    if (window && !text.isEmpty())
+        window->statusBar()->showMessage(text);
 }
 
 void AppTransferCommands::ShowDocumentInView(int typeBefore, int firmwareBefore,

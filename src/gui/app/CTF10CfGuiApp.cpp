@@ -268,8 +268,7 @@ bool CTF10CfGuiApp::CreateMainWindow(const ProgramArguments& arguments) {
     m_mainWindow->AttachDocument(view, m_documentCommands.get());
     m_transferCommands = std::make_unique<AppTransferCommands>(
         m_app, *view, *m_documentCommands, m_mainWindow.get(), m_transferPrompts);
-    m_safeWrite =
-        std::make_unique<SafeWriteGui>(m_app, m_mainWindow.get(), m_safeWritePrompts);
+    m_safeWrite = std::make_unique<SafeWriteGui>(m_app, m_mainWindow.get(), m_safeWritePrompts);
     m_transferCommands->SetSafeWrite(m_safeWrite.get());
     view->SetTransferCommands(m_transferCommands.get());
     m_mainWindow->SetTransferCommands(m_transferCommands.get());
@@ -277,6 +276,7 @@ bool CTF10CfGuiApp::CreateMainWindow(const ProgramArguments& arguments) {
     m_mainWindow->show();
     if (!OpenFirstDocument(arguments))
         return false;
+    m_mainWindow->FitToPages();
     view->MoveDataViewToDoc();
     CopyDocumentIntoOtherDataSets();
     m_mainWindow->UpdateCommands();

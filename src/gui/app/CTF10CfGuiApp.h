@@ -4,6 +4,7 @@
 #include "SafeWriteGui.h"
 #include "UserPrompts.h"
 #include "app/CTF10CfApp.h"
+#include "data/CData_All.h"
 #include "platform/EditionResources.h"
 
 #include <QObject>
@@ -53,9 +54,7 @@ public:
     int Run(const QStringList& arguments);
     // The dialogs of the transfer commands (before InitInstance; tests script them).
     void SetTransferPrompts(TransferPrompts prompts) { m_transferPrompts = std::move(prompts); }
-    void SetSafeWritePrompts(SafeWritePrompts prompts) {
-        m_safeWritePrompts = std::move(prompts);
-    }
+    void SetSafeWritePrompts(SafeWritePrompts prompts) { m_safeWritePrompts = std::move(prompts); }
     // Start-up; false when it ended early (ExitCode() says why).
     bool InitInstance(const ProgramArguments& arguments);
     // Writes the settings profile back (once).

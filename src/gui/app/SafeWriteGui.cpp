@@ -16,8 +16,8 @@
 
 SafeWritePrompts SafeWritePrompts::Standard() {
     SafeWritePrompts prompts;
-    prompts.runRead = [](QWidget* parent, CTF10CfApp& app, const TransferDataSets& data, int kind,
-                         std::optional<LinkKind> link) {
+    prompts.runRead = [](QWidget* parent, CTF10CfApp& app, const TransferDataSets& data,
+                         TransferKind kind, std::optional<LinkKind> link) {
         CDlg_Trans dialog(app, data, kind, link, parent);
         return dialog.exec() == QDialog::Accepted ? 1 : 0;
     };
@@ -46,7 +46,7 @@ SafeWritePrompts SafeWritePrompts::Standard() {
 SafeWriteGui::SafeWriteGui(CTF10CfApp& app, QWidget* window, SafeWritePrompts prompts)
     : m_app(app), m_pWindow(window), m_prompts(std::move(prompts)) {}
 
-int SafeWriteGui::ReadKind(SafeWrite::Part part) const {
+TransferKind SafeWriteGui::ReadKind(SafeWrite::Part part) const {
     const TransferCommand command = part == SafeWrite::Part::Configuration
                                         ? TransferCommand::ReadConfig
                                         : TransferCommand::ReadPhonebook;

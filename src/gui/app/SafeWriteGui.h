@@ -2,6 +2,7 @@
 
 #include "docview/SafeWrite.h"
 #include "link/LinkKind.h"
+#include "link/TransferKind.h"
 
 #include <QMessageBox>
 #include <functional>
@@ -15,8 +16,8 @@ struct TransferDataSets;
 // The dialogs of the safe-write steps; tests replace them.
 struct SafeWritePrompts {
     // Runs a read transfer of a kind on the given data sets; 1 when it succeeded.
-    std::function<int(QWidget* parent, CTF10CfApp& app, const TransferDataSets& data, int kind,
-                      std::optional<LinkKind> link)>
+    std::function<int(QWidget* parent, CTF10CfApp& app, const TransferDataSets& data,
+                      TransferKind kind, std::optional<LinkKind> link)>
         runRead;
     // Shows the changes a write will send; true to write. dontAskAgain: the user's choice.
     std::function<bool(QWidget* parent, const DocumentDiff& diff, bool& dontAskAgain)>
@@ -51,7 +52,7 @@ private:
     bool TakeBackup(SafeWrite::Part part, const CData_All& document, CData_All& telephone);
     bool ConfirmChanges(SafeWrite::Part part, const CData_All& telephone,
                         const CData_All& document);
-    int ReadKind(SafeWrite::Part part) const;
+    TransferKind ReadKind(SafeWrite::Part part) const;
 
     CTF10CfApp& m_app;
     QWidget* m_pWindow;

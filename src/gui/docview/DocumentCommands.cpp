@@ -3,10 +3,10 @@
 #include "app/CTF10CfApp.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
+#include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentDiff.h"
 #include "docview/DocumentForm.h"
-#include "data/CData_All.h"
 #include "docview/DocumentNames.h"
 #include "platform/Cp1252.h"
 
@@ -189,8 +189,8 @@ bool DocumentCommands::FileCompare() {
         return false;
     }
     if (m_prompts.showChanges)
-        m_prompts.showChanges(m_pWindow, diff,
-                              tr("How the open document differs from %1:")
-                                  .arg(QFileInfo(path).fileName()));
+        m_prompts.showChanges(
+            m_pWindow, diff,
+            tr("How the open document differs from %1:").arg(QFileInfo(path).fileName()));
     return true;
 }

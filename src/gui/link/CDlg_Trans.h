@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/LinkKind.h"
+#include "link/TransferKind.h"
 
 #include <QDialog>
 #include <memory>
@@ -26,9 +27,10 @@ struct TransferDataSets;
 class CDlg_Trans : public QDialog {
     Q_OBJECT
 public:
-    CDlg_Trans(CTF10CfApp& app, int kind, std::optional<LinkKind> link, QWidget* parent = nullptr);
+    CDlg_Trans(CTF10CfApp& app, TransferKind kind, std::optional<LinkKind> link,
+               QWidget* parent = nullptr);
     // A transfer on other data sets than the application's own (a backup or a check read).
-    CDlg_Trans(CTF10CfApp& app, const TransferDataSets& data, int kind,
+    CDlg_Trans(CTF10CfApp& app, const TransferDataSets& data, TransferKind kind,
                std::optional<LinkKind> link, QWidget* parent = nullptr);
     ~CDlg_Trans() override;
 

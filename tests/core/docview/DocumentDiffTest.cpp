@@ -6,12 +6,14 @@
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
 #include "docview/BackupFolder.h"
+#include "docview/SafeWrite.h"
 #include "phonetype/PhoneTypeCode.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -157,6 +159,31 @@ TEST_F(DocumentDiffTest, PartsLimitWhatIsCompared) {
     AddEntry(m_after, "Alice", "0301");
     EXPECT_EQ(Compare({true, false}).phonebook.size(), 0u);
     EXPECT_EQ(Compare({false, true}).settings.size(), 0u);
+}
+
+// A backup keeps only what its read brought: the rest of the data set is the document's.
+TEST_F(DocumentDiffTest, BackupHoldsOnlyThePartItWasReadFor) {
+    AddEntry(m_before, "Alice", "0301");
+    m_before.m_Cfg.m_Basic.m_strUnitName = "Desk";
+    TempDocument dir;
+    const struct {
+        SafeWrite::Part part;
+        bool configuration;
+    } cases[] = {{SafeWrite::Part::Configuration, true}, {SafeWrite::Part::Phonebook, false}};
+    std::time_t now = 1700000000;
+    for (const auto& c : cases) {
+        std::string path;
+        std::string error;
+        ASSERT_TRUE(SafeWrite::SaveBackup(m_scope.App(), c.part, m_before, dir.Directory(), 20,
+                                          ++now, path, error))
+            << error;
+        std::ostringstream text;
+        text << std::ifstream(path, std::ios::binary).rdbuf();
+        SCOPED_TRACE(path);
+        EXPECT_NE(text.str().find("[Version_00000000]"), std::string::npos);
+        EXPECT_EQ(text.str().find("UnitName=Desk") != std::string::npos, c.configuration);
+        EXPECT_EQ(text.str().find("Name=Alice") != std::string::npos, !c.configuration);
+    }
 }
 
 TEST(BackupFolder, NamesSortByAgeAndPruneKeepsTheNewest) {

@@ -33,8 +33,8 @@ class SafeWriteTest : public QObject {
 
     static SafeWritePrompts Scripted(Script& script) {
         SafeWritePrompts prompts;
-        prompts.runRead = [&script](QWidget*, CTF10CfApp& app, const TransferDataSets& data, int,
-                                    std::optional<LinkKind>) {
+        prompts.runRead = [&script](QWidget*, CTF10CfApp& app, const TransferDataSets& data,
+                                    TransferKind, std::optional<LinkKind>) {
             ++script.reads;
             if (!script.readSucceeds)
                 return 0;
