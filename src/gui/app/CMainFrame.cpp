@@ -10,6 +10,8 @@
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
 #include "docview/DocumentNames.h"
+#include "docview/PhonebookPrintLayout.h"
+#include "docview/PrintService.h"
 #include "docview/TransferCommands.h"
 #include "pages/CPpS_DialName.h"
 #include "pages/CPropertyPageBase.h"
@@ -146,6 +148,7 @@ void CMainFrame::BuildFileMenu() {
         Command(ID_FILE_OPEN)->setShortcut(QKeySequence::Open);
         Command(ID_FILE_SAVE)->setShortcut(QKeySequence::Save);
         file->addSeparator();
+        BuildPrintCommands(file);
         if (m_pApp->m_bAppDialName) {
             connect(AddCommand(file, ID_FILE_EXPORT_DIALNAME, tr("&Export phonebook...")),
                     &QAction::triggered, this, &CMainFrame::OnFileExportDialname);
@@ -155,6 +158,17 @@ void CMainFrame::BuildFileMenu() {
     }
     QAction* exit = AddCommand(file, ID_APP_EXIT, tr("E&xit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
+}
+
+void CMainFrame::BuildPrintCommands(QMenu* file) {
+    connect(AddCommand(file, ID_FILE_PRINT, tr("&Print...")), &QAction::triggered, this,
+            &CMainFrame::OnFilePrint);
+    Command(ID_FILE_PRINT)->setShortcut(QKeySequence::Print);
+    connect(AddCommand(file, ID_FILE_PRINT_PREVIEW, tr("Print pre&view")), &QAction::triggered,
+            this, &CMainFrame::OnFilePrintPreview);
+    connect(AddCommand(file, ID_FILE_PRINT_SETUP, tr("P&rint setup...")), &QAction::triggered, this,
+            &CMainFrame::OnFilePrintSetup);
+    file->addSeparator();
 }
 
 void CMainFrame::BuildTransferMenu() {
@@ -410,6 +424,10 @@ void CMainFrame::UpdateCommands() {
     for (unsigned id : kEntryCommands)
         enable(id, entries);
     enable(ID_FILE_EXPORT_DIALNAME, data != nullptr);
+    // Only the phonebook is printed: without it there would be nothing but blank pages.
+    const bool printable = data != nullptr && m_pApp->m_bAppDialName != 0;
+    enable(ID_FILE_PRINT, printable);
+    enable(ID_FILE_PRINT_PREVIEW, printable);
     if (m_linkPane)
         m_linkPane->setVisible(props.m_bLinkPane != 0);
     enable(ID_FILE_DEBUG_DIALNAME_FILL, data != nullptr);
@@ -525,6 +543,31 @@ void CMainFrame::OnFileExportDialname() {
     if (path.isEmpty() || ExportPhonebook(path))
         return;
     m_prompts.showError(this, tr("The phonebook could not be written to %1.").arg(path));
+}
+
+bool CMainFrame::PreparePhonebookPrint() {
+    if (!m_pApp || !m_pApp->m_pDataDoc || !m_pApp->m_bAppDialName)
+        return false;
+    // The pages' values first, so that the printout holds what the user sees.
+    return !m_pView || m_pView->MoveDataViewToDoc();
+}
+
+void CMainFrame::OnFilePrint() {
+    if (!PreparePhonebookPrint())
+        return;
+    auto layout = PhonebookPrintLayout::ForPhonebook(m_pApp->m_pDataDoc->m_DialNames);
+    PrintService::Shared().Print(this, layout);
+}
+
+void CMainFrame::OnFilePrintPreview() {
+    if (!PreparePhonebookPrint())
+        return;
+    auto layout = PhonebookPrintLayout::ForPhonebook(m_pApp->m_pDataDoc->m_DialNames);
+    PrintService::Shared().Preview(this, layout);
+}
+
+void CMainFrame::OnFilePrintSetup() {
+    PrintService::Shared().SetUp(this);
 }
 
 void CMainFrame::OnFileDebugDialnameFill() {

@@ -76,6 +76,11 @@ public:
     // The export command: asks for the file, writes it, reports a failure.
     void OnFileExportDialname();
     void OnFileDebugDialnameFill();
+    // The phonebook printout through the program's print path (docview/PrintService.h);
+    // without the phonebook part these commands are disabled and do nothing.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
 
     QAction* Command(unsigned commandId) const;
     QMenu* FileMenu() const { return m_fileMenu; }
@@ -105,6 +110,7 @@ private:
     QAction* AddCommand(QMenu* menu, unsigned commandId, const QString& text);
     void BuildMenus();
     void BuildFileMenu();
+    void BuildPrintCommands(QMenu* file);
     void BuildTransferMenu();
     void BuildPhonebookMenu();
     void BuildViewMenu(QMenu* view);
@@ -115,6 +121,7 @@ private:
     void RunTransfer(int (TransferCommands::*command)());
     void RunPhonebookPageCommand(unsigned commandId);
     bool HasPhonebookPage() const;
+    bool PreparePhonebookPrint();
     void ShowCount();
     void ApplyToolTips();
     void AddSimulationMarker();

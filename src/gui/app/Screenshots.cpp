@@ -4,9 +4,12 @@
 #include "CDlgE_Pin.h"
 #include "CMainFrame.h"
 #include "CTF10CfGuiApp.h"
+#include "PhonebookFile.h"
 #include "common_files/CLanguageInfo.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
+#include "docview/PhonebookPrintLayout.h"
+#include "docview/PrintLayout.h"
 #include "link/CDlg_Trans.h"
 #include "link/TransferSession.h"
 #include "pages/CPropertyPageBase.h"
@@ -19,6 +22,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <cstdio>
 
@@ -83,6 +88,24 @@ QPixmap TransferFailed(CTF10CfGuiApp& app, QWidget* parent) {
     return picture;
 }
 
+// The print preview of a phonebook filled with test entries; the document stays as it was.
+QPixmap PhonebookPreview(const CData_All& data, QWidget* parent) {
+    CData_All filled(data);
+    PhonebookFile::FillWithTestEntries(filled.m_DialNames);
+    auto layout = PhonebookPrintLayout::ForPhonebook(filled.m_DialNames);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QPrintPreviewDialog preview(&printer, parent);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&layout](QPrinter* target) { PrintLayout::PaintPages(layout, *target); });
+    preview.resize(800, 600);
+    preview.show();
+    QApplication::processEvents();
+    QPixmap picture = WithCaption(preview);
+    preview.hide();
+    return picture;
+}
+
 } // namespace
 
 bool Write(CTF10CfGuiApp& app, const QString& directory) {
@@ -122,6 +145,9 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             CDlgE_Pin pin(*app.App().m_pDataDoc, &window);
             pin.adjustSize();
             written &= Save(WithCaption(pin), path("pin"));
+            // Also in a configuration-only edition: the printout's layout is the same.
+            written &=
+                Save(PhonebookPreview(*app.App().m_pDataDoc, &window), path("print_preview"));
         }
     }
     return written;

@@ -1,0 +1,21 @@
+#include "KeyLabelPrint.h"
+
+#include "KeyLabelPrintLayout.h"
+#include "PrintService.h"
+#include "common_files/Trace.h"
+#include "docview/KeyLabelStrips.h"
+
+#include <string>
+
+namespace KeyLabelPrint {
+
+bool Print(QWidget* parent, CData_All& data, int moduleSlot) {
+    Trace::Line("View", "PrintKeyLabels() module " + std::to_string(moduleSlot));
+    KeyLabelPrintLayout layout(moduleSlot == 0 ? KeyLabelStrips::ForTelephone(data)
+                                               : KeyLabelStrips::ForModule(data, moduleSlot));
+    if (layout.IsEmpty())
+        return false;
+    return PrintService::Shared().Print(parent, layout);
+}
+
+} // namespace KeyLabelPrint
