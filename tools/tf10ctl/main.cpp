@@ -4,8 +4,10 @@
 #include "common_files/Trace.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@ constexpr const char* kUsage =
     "  new             write a new document for a telephone type\n"
     "  convert         read a document of any layout, write it in the current layout\n"
     "  info            print what a document holds\n"
+    "  export          write the phonebook as text, CSV or vCard\n"
+    "  report          write the configuration report as PDF or HTML\n"
+    "  labels          write the key-label strips as PDF\n"
     "  read-config     read the telephone's configuration into a document\n"
     "  write-config    write a document's configuration to the telephone\n"
     "  read-phonebook  read the telephone's phonebook into a document\n"
@@ -41,6 +46,9 @@ constexpr Command kCommands[] = {
     {"new", RunNew},
     {"convert", RunConvert},
     {"info", RunInfo},
+    {"export", RunExport},
+    {"report", RunReport},
+    {"labels", RunLabels},
     {"read-config", RunReadConfig},
     {"write-config", RunWriteConfig},
     {"read-phonebook", RunReadPhonebook},
@@ -62,10 +70,17 @@ int main(int argc, char** argv) {
         arguments.erase(std::remove(arguments.begin(), arguments.end(), "--trace"),
                         arguments.end());
     }
-    QCoreApplication application(argc, argv);
     if (arguments.empty())
         return Fail(kExitUsage, "no command given (see tf10ctl --help)");
     const std::string name = arguments.front();
+    // The commands that paint need fonts, hence a QGuiApplication; without a display it runs
+    // on the offscreen platform.
+    const bool paints = name == "report" || name == "labels";
+    if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> application =
+        paints ? std::make_unique<QGuiApplication>(argc, argv)
+               : std::make_unique<QCoreApplication>(argc, argv);
     if (name == "--help" || name == "-h" || name == "help") {
         std::cout << kUsage;
         return kExitOk;

@@ -8,10 +8,13 @@
 #include "common_files/Trace.h"
 #include "common_files/UiTextApply.h"
 #include "docview/CTF10CfView.h"
+#include "docview/ConfigurationReport.h"
 #include "docview/DocumentCommands.h"
 #include "docview/DocumentNames.h"
+#include "docview/PhonebookExport.h"
 #include "docview/PhonebookPrintLayout.h"
 #include "docview/PrintService.h"
+#include "docview/ReportPrintLayout.h"
 #include "docview/TransferCommands.h"
 #include "pages/CPpS_DialName.h"
 #include "pages/CPropertyPageBase.h"
@@ -428,6 +431,7 @@ void CMainFrame::UpdateCommands() {
     const bool printable = data != nullptr && m_pApp->m_bAppDialName != 0;
     enable(ID_FILE_PRINT, printable);
     enable(ID_FILE_PRINT_PREVIEW, printable);
+    enable(ID_FILE_PRINT_CONFIG, data != nullptr && m_pApp->m_bAppCfg != 0);
     if (m_linkPane)
         m_linkPane->setVisible(props.m_bLinkPane != 0);
     enable(ID_FILE_DEBUG_DIALNAME_FILL, data != nullptr);
@@ -527,8 +531,19 @@ bool CMainFrame::event(QEvent* event) {
 bool CMainFrame::ExportPhonebook(const QString& path) {
     if (!m_pApp || !m_pApp->m_pDataDoc)
         return false;
-    return PhonebookFile::Export(m_pApp->m_pDataDoc->m_DialNames,
-                                 QFile::encodeName(path).toStdString()) != 0;
+    const std::string file = QFile::encodeName(path).toStdString();
+    return PhonebookExport::Write(m_pApp->m_pDataDoc->m_DialNames, file,
+                                  PhonebookExport::FormatFromPath(file)) != 0;
+}
+
+// The file types of the export, each naming its encoding: the text file of the telephone's
+// own character set first, then CSV and vCard, then the text filter's others ("All files").
+QString CMainFrame::ExportFilter() const {
+    QStringList filters =
+        NameFilter(IDS_STR_EXPORT_FILES, tr("Text files, Windows-1252 (*.txt)")).split(";;");
+    filters.insert(1, NameFilter(IDS_STR_EXPORT_CSV_FILES, tr("CSV files, UTF-8 (*.csv)")));
+    filters.insert(2, NameFilter(IDS_STR_EXPORT_VCARD_FILES, tr("vCard 3.0 files, UTF-8 (*.vcf)")));
+    return filters.join(QStringLiteral(";;"));
 }
 
 void CMainFrame::OnFileExportDialname() {
@@ -538,8 +553,7 @@ void CMainFrame::OnFileExportDialname() {
     // The pages' values first, so that the file holds what the user sees.
     if (m_pView && !m_pView->MoveDataViewToDoc())
         return;
-    const QString filter = NameFilter(IDS_STR_EXPORT_FILES, tr("Text files (*.txt)"));
-    const QString path = m_prompts.chooseExportPath(this, QStringLiteral("txt"), filter);
+    const QString path = m_prompts.chooseExportPath(this, QStringLiteral("txt"), ExportFilter());
     if (path.isEmpty() || ExportPhonebook(path))
         return;
     m_prompts.showError(this, tr("The phonebook could not be written to %1.").arg(path));
@@ -564,6 +578,17 @@ void CMainFrame::OnFilePrintPreview() {
         return;
     auto layout = PhonebookPrintLayout::ForPhonebook(m_pApp->m_pDataDoc->m_DialNames);
     PrintService::Shared().Preview(this, layout);
+}
+
+void CMainFrame::OnFilePrintConfig() {
+    if (!m_pApp || !m_pApp->m_pDataDoc || !m_pApp->m_bAppCfg)
+        return;
+    if (m_pView && !m_pView->MoveDataViewToDoc())
+        return;
+    CData_All& data = *m_pApp->m_pDataDoc;
+    ReportPrintLayout layout(QString::fromStdString(ConfigurationReport::Html(
+        ConfigurationReport::Build(data), ConfigurationReport::Title(data))));
+    PrintService::Shared().Print(this, layout);
 }
 
 void CMainFrame::OnFilePrintSetup() {

@@ -70,9 +70,11 @@ public:
     void SetDocumentTitle(const QString& documentTitle);
     void SetLinkPaneText(const QString& text);
 
-    // Writes the document's phonebook to a text file; false with a trace line when the file
-    // cannot be written.
+    // Writes the document's phonebook to a file, as text, CSV or vCard by the file's extension
+    // (docview/PhonebookExport.h); false with a trace line when the file cannot be written.
     bool ExportPhonebook(const QString& path);
+    // The export dialog's file types, each naming its encoding.
+    QString ExportFilter() const;
     // The export command: asks for the file, writes it, reports a failure.
     void OnFileExportDialname();
     void OnFileDebugDialnameFill();
@@ -81,6 +83,8 @@ public:
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
+    // The configuration report (docview/ConfigurationReport.h) on a printer the user chooses.
+    void OnFilePrintConfig();
 
     QAction* Command(unsigned commandId) const;
     QMenu* FileMenu() const { return m_fileMenu; }

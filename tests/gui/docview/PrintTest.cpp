@@ -7,9 +7,11 @@
 #include "common_files/StringSource.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
+#include "docview/ConfigurationReport.h"
 #include "docview/KeyLabelPrint.h"
 #include "docview/PhonebookPrintLayout.h"
 #include "docview/PrintService.h"
+#include "docview/ReportPrintLayout.h"
 #include "platform/QtMd5Digest.h"
 
 #include <QAction>
@@ -181,6 +183,58 @@ private slots:
         frame.Command(ID_FILE_PRINT_PREVIEW)->trigger();
         QVERIFY(PdfPages(Pdf("preview.pdf")).join("").contains(QLatin1String("Person 001")));
         QCOMPARE(dialogs, 2);
+    }
+
+    void reportOfATelephoneWithThreeModulesHoldsEveryKeyAndNoPin() {
+        GuiDocumentScope scope;
+        CData_All& data = scope.Data();
+        data.m_Version.m_nPhoneType = kPhoneTX22U;
+        scope.App().DerivatToProperties(kPhoneTX22U, scope.App().EditionFirmwareVersion());
+        for (std::size_t slot = 1; slot <= 3; ++slot)
+            data.m_Cfg.m_VersionModule[slot].m_nModuleType = CData_VersionModule::kKM2;
+        data.m_Cfg.m_Basic.m_strPin = "9876";
+        data.m_Cfg.m_KeyKM2[2 * 42 + 40].m_nKeyUse = KeyUse::VMail;
+        data.m_Cfg.m_KeyKM2[2 * 42 + 40].m_strVMailPin = "4711";
+        data.m_Cfg.m_KeyKM2[2 * 42 + 40].m_strKeyName = "Voice box";
+        ReportPrintLayout layout(QString::fromStdString(ConfigurationReport::Html(
+            ConfigurationReport::Build(data), ConfigurationReport::Title(data))));
+        QVERIFY(PrintLayout::WritePdf(layout, Pdf("report.pdf")));
+        const QStringList pages = PdfPages(Pdf("report.pdf"));
+        QVERIFY(pages.size() > 1);
+        const QString text = pages.join(QString());
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bM20a\\b"))), 3);
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bLED2\\b"))), 3);
+        QVERIFY(text.contains(QLatin1String("Voice box")));
+        QVERIFY(!text.contains(QLatin1String("9876")));
+        QVERIFY(!text.contains(QLatin1String("4711")));
+    }
+
+    void exportFollowsTheChosenFileType_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("text") << "book.txt" << QByteArray("Person 001\t03012341000\r\n");
+        QTest::newRow("csv") << "book.csv" << QByteArray("\xEF\xBB\xBFName,Number\r\n");
+        QTest::newRow("vcard") << "book.vcf" << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\n");
+    }
+    void exportFollowsTheChosenFileType() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        GuiDocumentScope scope;
+        AddEntries(scope.Data(), 2);
+        FramePrompts prompts;
+        QString offered;
+        prompts.chooseExportPath = [&](QWidget*, const QString&, const QString& filter) {
+            offered = filter;
+            return Pdf(name);
+        };
+        prompts.showError = [](QWidget*, const QString& message) { QFAIL(qPrintable(message)); };
+        CMainFrame frame(&scope.App(), nullptr, prompts);
+        frame.OnFileExportDialname();
+        for (const char* type : {"Windows-1252 (*.txt)", "UTF-8 (*.csv)", "UTF-8 (*.vcf)"})
+            QVERIFY2(offered.contains(QLatin1String(type)), qPrintable(offered));
+        QFile file(Pdf(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll().startsWith(start), qPrintable(name));
     }
 
     void keyLabelsOfTheTelephoneAndOfAModule() {
