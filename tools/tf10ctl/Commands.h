@@ -21,5 +21,7 @@ int RunExport(const std::vector<std::string>& arguments);
 // run with a QGuiApplication (on the offscreen platform unless QT_QPA_PLATFORM says otherwise).
 int RunReport(const std::vector<std::string>& arguments);
 int RunLabels(const std::vector<std::string>& arguments);
+// Phonebook import from delimited text and vCard files (ImportCommand.cpp).
+int RunImport(const std::vector<std::string>& arguments);
 // Language text files (SignTextsCommand.cpp).
 int RunSignTexts(const std::vector<std::string>& arguments);

@@ -1,7 +1,7 @@
 #include "ConfigurationReport.h"
 
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "common_files/CUiTextStore.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"

@@ -1,6 +1,6 @@
 #include "KeyLabelStrips.h"
 
-#include "app/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "data/CData_All.h"

@@ -85,6 +85,9 @@ public:
     void OnFilePrintSetup();
     // The configuration report (docview/ConfigurationReport.h) on a printer the user chooses.
     void OnFilePrintConfig();
+    // The import commands: the simple or extended text import or the vCard import, then the
+    // pages show the new phonebook.
+    void OnFileImport(unsigned commandId);
 
     QAction* Command(unsigned commandId) const;
     QMenu* FileMenu() const { return m_fileMenu; }
@@ -115,6 +118,7 @@ private:
     void BuildMenus();
     void BuildFileMenu();
     void BuildPrintCommands(QMenu* file);
+    void BuildImportCommands(QMenu* file);
     void BuildTransferMenu();
     void BuildPhonebookMenu();
     void BuildViewMenu(QMenu* view);

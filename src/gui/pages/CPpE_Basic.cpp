@@ -1,7 +1,6 @@
 #include "pages/CPpE_Basic.h"
 
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
@@ -9,6 +8,7 @@
 #include "docview/CTF10CfView.h"
 #include "docview/TransferCommands.h"
 #include "pages/CPropertySheetView.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "docview/ConfigurationReport.h"
 
 #include "DocumentScope.h"
-#include "app/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "data/CData_All.h"
 #include "data/CData_FileExRam.h"
 

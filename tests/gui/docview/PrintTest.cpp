@@ -1,7 +1,7 @@
 #include "GuiDocumentScope.h"
 #include "PdfText.h"
 #include "app/CMainFrame.h"
-#include "app/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "common_files/CUiTextStore.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
