@@ -152,7 +152,9 @@ Section AnswerMachineSection(CData_All& data) {
 
 Section ModuleSection(CData_All& data, int slot) {
     CData_VersionModule& module = data.m_Cfg.m_VersionModule[std::size_t(slot)];
-    const std::string title = Text(IDS_STR_MODULE_PAGE1 + unsigned(slot) - 1, "Module");
+    std::string title = LoadUiString(IDS_STR_MODULE_PAGE1 + unsigned(slot) - 1);
+    if (title.empty())
+        title = "Module " + std::to_string(slot);
     Section section = SettingsSection(title, {&module});
     section.tables.push_back(KeyTable(data.m_Cfg.m_KeyKM2, std::size_t(kModuleKeys * (slot - 1)),
                                       std::size_t(kModuleKeys)));

@@ -1,4 +1,5 @@
 #include "docview/PhonebookExport.h"
+#include "import/PhonebookImport.h"
 
 #include "DocumentScope.h"
 #include "data/CData_All.h"
@@ -164,4 +165,27 @@ TEST(PhonebookExportFormat, ChosenByNameOrExtension) {
                                                     {"c", Format::Text}};
     for (const auto& [path, format] : paths)
         EXPECT_EQ(PhonebookExport::FormatFromPath(path), format) << path;
+}
+
+TEST_F(PhonebookExportTest, CsvAndVCardReadBackThroughTheImport) {
+    // Names and numbers the telephone can hold, so that the import keeps them as they are.
+    // (The import takes a comma in a vCard's N as a list separator; CSV quoting of commas is
+    // checked above.)
+    const Entries entries = {{"M\xFCller Hans", "0301234"},
+                             {"Say \"Hi\"", "0123"},
+                             {"Semi;colon\\back", "**21#"},
+                             {"\xC4rzte Notdienst", "116117"}};
+    Fill(data, entries);
+    for (const Format format : {Format::Csv, Format::VCard}) {
+        ImportOptions options;
+        options.m_format = format == Format::Csv ? ImportFormat::Csv : ImportFormat::VCard;
+        const ImportResult result = PhonebookImport::ImportBytes(
+            PhonebookExport::Content(data.m_DialNames, format), options);
+        ASSERT_TRUE(result.m_strError.empty()) << result.m_strError;
+        Entries imported;
+        for (const ImportedEntry& entry : result.m_entries)
+            imported.emplace_back(entry.m_strName, entry.m_strNumber);
+        EXPECT_EQ(imported, entries) << (format == Format::Csv ? "CSV" : "vCard") << '\n'
+                                     << result.m_report.Text();
+    }
 }
