@@ -3,7 +3,6 @@
 #include "ChildProcess.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>

@@ -242,12 +242,9 @@ TEST_F(Tf10ctl, FailedWriteKeepsTheOldDocument) {
 }
 
 TEST_F(Tf10ctl, HelpForTheToolAndEveryCommand) {
-    const std::vector<std::vector<std::string>> calls{{"--help"},
-                                                      {"new", "--help"},
-                                                      {"convert", "--help"},
-                                                      {"info", "--help"},
-                                                      {"import", "--help"},
-                                                      {"sign-texts", "--help"}};
+    const std::vector<std::vector<std::string>> calls{
+        {"--help"},         {"new", "--help"},    {"convert", "--help"},
+        {"info", "--help"}, {"import", "--help"}, {"sign-texts", "--help"}};
     for (const auto& call : calls) {
         SCOPED_TRACE(call[0]);
         const Result result = Run(call);
@@ -273,19 +270,18 @@ std::string ImportFile(const std::string& name) {
 
 TEST_F(Tf10ctl, ImportReplacesOrAppendsAndPrintsTheReport) {
     ASSERT_EQ(Run({"new", "--phone", "TX22U", "-o", "p.Qvl"}).exitCode, 0);
-    const Result csv = Run({"import", ImportFile("excel-tab.txt"), "--into", "p.Qvl",
-                            "--country-code", "49"});
+    const Result csv =
+        Run({"import", ImportFile("excel-tab.txt"), "--into", "p.Qvl", "--country-code", "49"});
     EXPECT_EQ(csv.exitCode, 0) << csv.err;
     EXPECT_EQ(csv.out, "3 entries imported.\n"
                        "line 5: no number, not imported (Nur Name)\n"
                        "line 7: letters in number, not imported (1-800-FLOWERS)\n");
-    const Result appended = Run({"import", ImportFile("android.vcf"), "--into", "p.Qvl",
-                                 "--append", "--format", "vcard", "--country-code", "49"});
+    const Result appended = Run({"import", ImportFile("android.vcf"), "--into", "p.Qvl", "--append",
+                                 "--format", "vcard", "--country-code", "49"});
     EXPECT_EQ(appended.exitCode, 0) << appended.err;
     EXPECT_NE(Run({"info", "p.Qvl"}).out.find("phonebook_entries=6\n"), std::string::npos);
     const Result replaced = Run({"import", ImportFile("no-header.csv"), "--into", "p.Qvl",
-                                 "--separator", ";", "--name-column", "2", "--number-column",
-                                 "3"});
+                                 "--separator", ";", "--name-column", "2", "--number-column", "3"});
     EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
     EXPECT_NE(Run({"info", "p.Qvl"}).out.find("phonebook_entries=3\n"), std::string::npos);
     EXPECT_NE(ReadFile(Path("p.Qvl")).find("Name=Alpha GmbH"), std::string::npos);

@@ -45,10 +45,11 @@ bool IsDigits(const std::string& text, bool allowMsn) {
 }
 
 std::optional<ImportFormat> FormatOf(const std::string& name) {
-    static const std::map<std::string, ImportFormat> formats = {
-        {"auto", ImportFormat::Auto}, {"text", ImportFormat::Text},
-        {"text-ex", ImportFormat::TextEx}, {"csv", ImportFormat::Csv},
-        {"vcard", ImportFormat::VCard}};
+    static const std::map<std::string, ImportFormat> formats = {{"auto", ImportFormat::Auto},
+                                                                {"text", ImportFormat::Text},
+                                                                {"text-ex", ImportFormat::TextEx},
+                                                                {"csv", ImportFormat::Csv},
+                                                                {"vcard", ImportFormat::VCard}};
     const auto found = formats.find(name);
     return found == formats.end() ? std::nullopt : std::optional(found->second);
 }
@@ -67,8 +68,9 @@ bool TakeOptions(const CommandArguments& args, ImportOptions& options, std::stri
     const auto encoding = ImportText::ParseEncodingName(args.Value("--encoding", "auto"));
     const auto separator = SeparatorOf(args.Value("--separator", "TAB"));
     if (!format || !encoding || !separator) {
-        error = !format ? "unknown --format" : !encoding ? "unknown --encoding"
-                                                         : "--separator must be TAB, ',' or ';'";
+        error = !format     ? "unknown --format"
+                : !encoding ? "unknown --encoding"
+                            : "--separator must be TAB, ',' or ';'";
         return false;
     }
     options.m_format = *format;
@@ -104,9 +106,9 @@ int RunImport(const std::vector<std::string>& arguments) {
     CommandArguments args;
     std::string error;
     const std::set<std::string> valueOptions = {
-        "--into",          "--format",         "--encoding",       "--separator",
-        "--name-column",   "--number-column",  "--first-line",     "--prefix",
-        "--country-code",  "--outside-access", "--edition"};
+        "--into",         "--format",         "--encoding",   "--separator",
+        "--name-column",  "--number-column",  "--first-line", "--prefix",
+        "--country-code", "--outside-access", "--edition"};
     if (!args.Parse(arguments, valueOptions, {"--append"}, error))
         return Fail(kExitUsage, error + " (see tf10ctl import --help)");
     if (args.Help()) {

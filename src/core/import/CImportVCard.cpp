@@ -110,10 +110,10 @@ std::vector<LogicalLine> UnfoldLines(std::string_view text) {
         if (end == std::string_view::npos)
             end = text.size();
         const std::string_view physical = text.substr(pos, end - pos);
-        pos = end < text.size() && text[end] == '\r' && end + 1 < text.size() &&
-                      text[end + 1] == '\n'
-                  ? end + 2
-                  : end + 1;
+        pos =
+            end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n'
+                ? end + 2
+                : end + 1;
         ++lineNumber;
         const bool folded = !physical.empty() && (physical[0] == ' ' || physical[0] == '\t');
         if (!lines.empty() && (softBreak || folded)) {
@@ -134,9 +134,9 @@ std::vector<LogicalLine> UnfoldLines(std::string_view text) {
 } // namespace
 
 struct CImportVCard::Property {
-    std::string m_strName;   // upper case, group removed
+    std::string m_strName;             // upper case, group removed
     std::vector<std::string> m_params; // upper case
-    std::string m_strValue;  // decoded to UTF-8
+    std::string m_strValue;            // decoded to UTF-8
     std::string Param(std::string_view key) const {
         for (const std::string& param : m_params)
             if (param.starts_with(std::string(key) + "="))
@@ -148,7 +148,9 @@ struct CImportVCard::Property {
     }
 };
 
-bool CImportVCard::Tel::IsFax() const { return m_strTypes.find("FAX") != std::string::npos; }
+bool CImportVCard::Tel::IsFax() const {
+    return m_strTypes.find("FAX") != std::string::npos;
+}
 
 std::string CImportVCard::Card::NameFamilyFirst() const {
     if (!m_bHasN || JoinNonEmpty({m_strFamily, m_strGiven, m_strAdditional}).empty())
@@ -180,7 +182,9 @@ int CImportVCard::Card::PreferredTel() const {
     return std::max(firstUsable, 0);
 }
 
-CImportVCard::CImportVCard(const std::string& path) { Open(path); }
+CImportVCard::CImportVCard(const std::string& path) {
+    Open(path);
+}
 
 int CImportVCard::Open(const std::string& path) {
     Trace::Line(kClass, {"Open() ", path});
@@ -211,8 +215,7 @@ void CImportVCard::Parse(std::string_view bytes) {
     // A file saved as "Unicode" carries a byte order mark; UTF-8 and 2.1 files go through as
     // bytes so that each property's CHARSET decides.
     const auto encoding = ImportText::DetectEncoding(bytes);
-    const bool utf16 =
-        encoding == ImportEncoding::Utf16Le || encoding == ImportEncoding::Utf16Be;
+    const bool utf16 = encoding == ImportEncoding::Utf16Le || encoding == ImportEncoding::Utf16Be;
     const std::string text = utf16 ? ImportText::DecodeToUtf8(bytes, encoding) : std::string();
     std::string_view view = utf16 ? std::string_view(text) : bytes;
     if (view.starts_with("\xEF\xBB\xBF"))
@@ -252,12 +255,11 @@ void CImportVCard::ParseLine(const std::string& line, int lineNumber) {
         m_bInCard = false;
         return;
     }
-    const bool qp = property.HasParam("QUOTED-PRINTABLE") ||
-                    property.Param("ENCODING") == "QUOTED-PRINTABLE";
+    const bool qp =
+        property.HasParam("QUOTED-PRINTABLE") || property.Param("ENCODING") == "QUOTED-PRINTABLE";
     const std::string bytes = qp ? DecodeQuotedPrintable(raw) : std::string(raw);
     const std::string charset = property.Param("CHARSET");
-    const bool isUtf8 = charset.empty() ? ImportText::DetectEncoding(bytes) ==
-                                              ImportEncoding::Utf8
+    const bool isUtf8 = charset.empty() ? ImportText::DetectEncoding(bytes) == ImportEncoding::Utf8
                                         : charset == "UTF-8" || charset == "UTF8";
     property.m_strValue = isUtf8 ? ImportText::DecodeToUtf8(bytes, ImportEncoding::Utf8)
                                  : ImportText::Cp1252ToUtf8(bytes);
@@ -282,9 +284,8 @@ void CImportVCard::TakeProperty(const Property& property, Card& card) {
         Tel tel;
         std::string value(Trim(property.m_strValue));
         if (Upper(value.substr(0, 4)) == "TEL:")
-            value = value.substr(4, value.find(';') == std::string::npos
-                                        ? std::string::npos
-                                        : value.find(';') - 4);
+            value = value.substr(4, value.find(';') == std::string::npos ? std::string::npos
+                                                                         : value.find(';') - 4);
         tel.m_strValue = value;
         for (const std::string& param : property.m_params) {
             const std::string types = param.starts_with("TYPE=") ? param.substr(5) : param;

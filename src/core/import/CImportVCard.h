@@ -30,11 +30,11 @@ public:
     };
 
     struct Card {
-        int m_nNumber = 0;    // 1-based position in the file
-        int m_nLine = 0;      // 1-based line of its BEGIN:VCARD
+        int m_nNumber = 0;     // 1-based position in the file
+        int m_nLine = 0;       // 1-based line of its BEGIN:VCARD
         bool m_bEnded = false; // false when the file ended (or the next card began) first
         bool m_bHasN = false;
-        std::string m_strFormattedName; // FN
+        std::string m_strFormattedName;                                                 // FN
         std::string m_strFamily, m_strGiven, m_strAdditional, m_strPrefix, m_strSuffix; // N
         std::string m_strOrganisation; // first component of ORG
         std::vector<Tel> m_tels;       // in file order

@@ -8,7 +8,9 @@ namespace {
 
 const std::string kEmpty;
 
-bool IsTokenSeparator(char c) { return c == ' ' || c == ',' || c == '\t'; }
+bool IsTokenSeparator(char c) {
+    return c == ' ' || c == ',' || c == '\t';
+}
 
 // How often each candidate separator stands outside quotes in each of the first lines.
 constexpr std::array<char, 3> kCandidates = {'\t', ';', ','};
@@ -138,7 +140,9 @@ void CParse::ReadUnquoted(std::string& field) {
         field += m_text[m_pos++];
 }
 
-bool CParse::AtLineEnd() const { return m_text[m_pos] == '\n' || m_text[m_pos] == '\r'; }
+bool CParse::AtLineEnd() const {
+    return m_text[m_pos] == '\n' || m_text[m_pos] == '\r';
+}
 
 void CParse::SkipLineEnd() {
     if (m_pos >= m_text.size())

@@ -40,6 +40,14 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// A few digits, "*" or "#": an internal number or a code.
+bool IsShortNumber(std::string_view cell) {
+    cell = Trim(cell);
+    return !cell.empty() && cell.size() <= 6 && std::all_of(cell.begin(), cell.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '*' || c == '#';
+    });
+}
+
 ImportColumns::Role PhoneRole(const std::string& title) {
     using Role = ImportColumns::Role;
     if (Contains(title, "fax"))
@@ -80,8 +88,8 @@ ImportColumns::Role ImportColumns::RoleOfTitle(std::string_view title) {
         return Role::FirstName;
     if (IsOneOf(text, {"middle name", "additional name", "weitere vornamen", "zweiter vorname"}))
         return Role::MiddleName;
-    if (IsOneOf(text, {"last name", "family name", "surname", "lastname", "nachname",
-                       "familienname"}))
+    if (IsOneOf(text,
+                {"last name", "family name", "surname", "lastname", "nachname", "familienname"}))
         return Role::LastName;
     if (IsOneOf(text, {"company", "organization", "organisation", "firma", "unternehmen",
                        "organization 1 - name", "organization name", "company name"}))
@@ -195,9 +203,13 @@ void ImportColumns::GuessWithoutHeader(const std::vector<std::vector<std::string
     std::size_t width = 0;
     for (const auto& row : rows)
         width = std::max(width, row.size());
+    // Short internal numbers ("12", "*31#") only count when no column holds longer ones, so
+    // that a column of record numbers before the telephone numbers is not taken for them.
+    int shortNumbers = -1;
     for (std::size_t column = 0; column < width; ++column) {
         int text = 0;
         int numbers = 0;
+        int shortOnes = 0;
         int filled = 0;
         for (const auto& row : rows) {
             const std::string_view cell = column < row.size() ? Trim(row[column]) : "";
@@ -205,14 +217,18 @@ void ImportColumns::GuessWithoutHeader(const std::vector<std::vector<std::string
                 continue;
             ++filled;
             numbers += LooksLikeNumber(cell) ? 1 : 0;
+            shortOnes += IsShortNumber(cell) ? 1 : 0;
             text += HasLetter(cell) ? 1 : 0;
         }
         const int index = static_cast<int>(column);
         if (m_nDisplayName < 0 && filled > 0 && text * 2 > filled)
             m_nDisplayName = index;
-        else if (m_phones.empty() && filled > 0 && numbers * 2 > filled) {
+        else if (m_phones.empty() && filled > 0 && numbers * 2 > filled)
             m_phones.push_back(index);
-            m_phoneTypes.push_back(-1);
-        }
+        else if (shortNumbers < 0 && m_nDisplayName >= 0 && filled > 0 && shortOnes * 2 > filled)
+            shortNumbers = index;
     }
+    if (m_phones.empty() && shortNumbers >= 0)
+        m_phones.push_back(shortNumbers);
+    m_phoneTypes.assign(m_phones.size(), -1);
 }

@@ -9,7 +9,9 @@ bool IsDropped(char32_t c) {
            c == 0x00A0 || c == 0x202F || c == 0x2009 || (c >= 0x2010 && c <= 0x2015);
 }
 
-bool IsKept(char32_t c) { return (c >= '0' && c <= '9') || c == '*' || c == '#'; }
+bool IsKept(char32_t c) {
+    return (c >= '0' && c <= '9') || c == '*' || c == '#';
+}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))

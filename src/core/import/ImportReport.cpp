@@ -45,8 +45,8 @@ std::string ImportReport::Text() const {
     std::string text = std::to_string(m_nImported) +
                        (m_nImported == 1 ? " entry imported.\n" : " entries imported.\n");
     for (const Line& line : m_lines) {
-        text += m_strUnit + " " + std::to_string(line.m_nPosition) + ": " +
-                ReasonText(line.m_reason);
+        text +=
+            m_strUnit + " " + std::to_string(line.m_nPosition) + ": " + ReasonText(line.m_reason);
         if (!line.m_strDetail.empty())
             text += " (" + line.m_strDetail + ")";
         text += '\n';

@@ -9,15 +9,15 @@
 class ImportReport {
 public:
     enum class Reason {
-        NoNumber,          // no number in the row or card (not imported)
-        NoName,            // no name (not imported)
-        LettersInNumber,   // letters or other signs in the number (not imported)
-        NumberTooLong,     // over 26 characters (not imported)
-        PhonebookFull,     // the phonebook (or the chosen maximum) was full (not imported)
-        FurtherNumbers,    // a contact's further numbers were not used (imported)
-        NameShortened,     // the name was cut to 20 characters (imported)
+        NoNumber,           // no number in the row or card (not imported)
+        NoName,             // no name (not imported)
+        LettersInNumber,    // letters or other signs in the number (not imported)
+        NumberTooLong,      // over 26 characters (not imported)
+        PhonebookFull,      // the phonebook (or the chosen maximum) was full (not imported)
+        FurtherNumbers,     // a contact's further numbers were not used (imported)
+        NameShortened,      // the name was cut to 20 characters (imported)
         NameTransliterated, // characters the telephone lacks were replaced or left out (imported)
-        BrokenRecord,      // the file ended inside quotes or inside a card (read as far as it goes)
+        BrokenRecord, // the file ended inside quotes or inside a card (read as far as it goes)
     };
 
     struct Line {

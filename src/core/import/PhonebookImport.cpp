@@ -166,7 +166,8 @@ private:
 int ColumnOption(const std::string& option, const ImportColumns& columns, std::string& error) {
     if (option.empty())
         return -1;
-    if (std::all_of(option.begin(), option.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    if (std::all_of(option.begin(), option.end(),
+                    [](unsigned char c) { return std::isdigit(c); })) {
         const long value = option.size() > 4 ? 0 : std::stol(option);
         if (value >= 1 && value <= CParse::kMaxColumns)
             return static_cast<int>(value - 1);
@@ -185,8 +186,8 @@ public:
         : m_options(options), m_result(result),
           m_builder(options, result.m_report, result.m_entries) {
         ImportLayout& layout = result.m_layout;
-        layout.m_format = options.m_format == ImportFormat::Auto ? ImportFormat::Csv
-                                                                  : options.m_format;
+        layout.m_format =
+            options.m_format == ImportFormat::Auto ? ImportFormat::Csv : options.m_format;
         layout.m_encoding = options.m_encoding == ImportEncoding::Auto
                                 ? ImportText::DetectEncoding(bytes)
                                 : options.m_encoding;
@@ -240,10 +241,10 @@ private:
         m_bHeaderSkipped = layout.m_columns.m_bHeader && !m_records.empty();
         while (m_bHeaderSkipped && IsBlankRecord(m_records.front()))
             m_records.erase(m_records.begin());
-        m_nNameColumn = ColumnOption(m_options.m_strNameColumn, layout.m_columns,
-                                     m_result.m_strError);
-        m_nNumberColumn = ColumnOption(m_options.m_strNumberColumn, layout.m_columns,
-                                       m_result.m_strError);
+        m_nNameColumn =
+            ColumnOption(m_options.m_strNameColumn, layout.m_columns, m_result.m_strError);
+        m_nNumberColumn =
+            ColumnOption(m_options.m_strNumberColumn, layout.m_columns, m_result.m_strError);
         layout.m_nNameColumn = m_nNameColumn >= 0 ? m_nNameColumn : layout.m_columns.NameColumn();
         layout.m_nNumberColumn = m_nNumberColumn >= 0 ? m_nNumberColumn
                                  : layout.m_columns.m_phones.empty()
@@ -270,7 +271,7 @@ private:
         const ExtendedPositions& positions = m_options.m_extended;
         const int perEntry = positions.m_nColumnsPerEntry;
         const int count = static_cast<int>(record.m_cells.size());
-        for (int first = 0; first < count; first += perEntry > 0 ? perEntry : count) {
+        for (int first = 0; first<count; first += perEntry> 0 ? perEntry : count) {
             const auto token = [&](const ExtendedPositions::Position& position) {
                 if (position.m_nColumn <= 0 || position.m_nToken <= 0 ||
                     (perEntry > 0 && position.m_nColumn > perEntry))
@@ -330,8 +331,8 @@ void ImportVCards(std::string_view bytes, const ImportOptions& options, ImportRe
         ImportOptions remaining = options;
         remaining.m_nMaxEntries = options.m_nMaxEntries - static_cast<int>(result.m_entries.size());
         ImportedEntry entry;
-        if (PhonebookImport::EntryOfCard(card, 0, card.PreferredTel(), remaining,
-                                         result.m_report, entry, true))
+        if (PhonebookImport::EntryOfCard(card, 0, card.PreferredTel(), remaining, result.m_report,
+                                         entry, true))
             result.m_entries.push_back(entry);
     }
 }

@@ -54,9 +54,9 @@ struct ImportOptions {
     // Empty: detected. A decimal text is a 1-based column; any other text a header title.
     std::string m_strNameColumn;
     std::string m_strNumberColumn;
-    int m_nFirstLine = 1;      // 1-based physical line where reading starts
-    int m_nMaxEntries = 250;   // how many entries the phonebook can still take
-    std::string m_strPrefix;   // put before every imported number (digits, "*", "#")
+    int m_nFirstLine = 1;    // 1-based physical line where reading starts
+    int m_nMaxEntries = 250; // how many entries the phonebook can still take
+    std::string m_strPrefix; // put before every imported number (digits, "*", "#")
     LocationSettings m_location;
     ExtendedPositions m_extended;
 };

@@ -1,10 +1,12 @@
 #include "KeyLabelPrint.h"
 
+#include "KeyLabelPreview.h"
 #include "KeyLabelPrintLayout.h"
 #include "PrintService.h"
 #include "common_files/Trace.h"
 #include "docview/KeyLabelStrips.h"
 
+#include <QPrinter>
 #include <string>
 
 namespace KeyLabelPrint {
@@ -15,7 +17,10 @@ bool Print(QWidget* parent, CData_All& data, int moduleSlot) {
                                                : KeyLabelStrips::ForModule(data, moduleSlot));
     if (layout.IsEmpty())
         return false;
-    return PrintService::Shared().Print(parent, layout);
+    KeyLabelPreview::Show(parent, PrintService::Shared().Printer(), [&layout](QPrinter* target) {
+        PrintLayout::PaintPages(layout, *target);
+    });
+    return true;
 }
 
 } // namespace KeyLabelPrint

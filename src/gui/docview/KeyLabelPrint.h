@@ -7,12 +7,12 @@ class QWidget;
 namespace KeyLabelPrint {
 
 // Prints the label strips of the telephone's keys (moduleSlot 0, with the first-kind module's
-// keys when one is attached) or of the keys of the second-kind module in slot 1 to 3, on a
-// printer the user chooses in the system's print dialog (PrintService::Shared(), whose prompts
-// tests replace). The page stores its controls into data (MoveDataViewToDoc) before calling,
-// so that the labels show what the user sees. Strip sizes: docview/KeyLabelStrips.h.
-// Returns false when the user cancelled, printing failed, or there is nothing to print (a slot
-// without a module).
+// keys when one is attached) or of the keys of the second-kind module in slot 1 to 3, at the
+// real size of the label fields (docview/KeyLabelStrips.h), through the print preview, from
+// which the user prints on a printer of the system's print dialog (KeyLabelPreview, whose
+// preview tests replace; the printer set-up is the program's, PrintService::Shared()). The
+// page stores its controls into data before calling, so that the labels show what the user
+// sees. Returns false when there is nothing to print (a slot without a module).
 bool Print(QWidget* parent, CData_All& data, int moduleSlot);
 
 } // namespace KeyLabelPrint

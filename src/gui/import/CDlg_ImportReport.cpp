@@ -14,13 +14,13 @@ CDlg_ImportReport::CDlg_ImportReport(const ImportReport& report, QWidget* parent
     int refused = 0;
     for (const auto& line : report.Lines())
         refused += ImportReport::IsRefusal(line.m_reason) ? 1 : 0;
-    m_pSummary = new QLabel(
-        tr("%n entries imported.", nullptr, report.Imported()) + QLatin1Char(' ') +
-            (report.Lines().empty() ? tr("Every row was taken as it stands.")
-                                    : tr("%n not imported; the list shows what was not "
-                                         "imported or was changed.",
-                                         nullptr, refused)),
-        this);
+    m_pSummary =
+        new QLabel(tr("%n entries imported.", nullptr, report.Imported()) + QLatin1Char(' ') +
+                       (report.Lines().empty() ? tr("Every row was taken as it stands.")
+                                               : tr("%n not imported; the list shows what was not "
+                                                    "imported or was changed.",
+                                                    nullptr, refused)),
+                   this);
     m_pSummary->setObjectName(QStringLiteral("reportSummary"));
     m_pSummary->setWordWrap(true);
     m_pLines = new QTreeWidget(this);

@@ -39,11 +39,13 @@ template <typename T> T* WithId(T* widget, unsigned id, const char* name) {
 
 QString FileFilter(unsigned id, const QString& fallback) {
     const QString text = Cp1252::ToQString(LoadUiString(id));
-    return text.isEmpty() ? fallback : text.split(QLatin1Char('|')).value(0) + QStringLiteral(
-                                                                                 " (*.*)");
+    return text.isEmpty() ? fallback
+                          : text.split(QLatin1Char('|')).value(0) + QStringLiteral(" (*.*)");
 }
 
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 } // namespace
 
@@ -67,8 +69,8 @@ void CDlg_Import_NameMsn::Build(unsigned dialogId) {
 
     auto* fileBox = new QGroupBox(tr("File"), this);
     m_pFile = WithId(new QLineEdit(fileBox), IDC_IMPORT_FILE, "fileEdit");
-    auto* fileButton = WithId(new QPushButton(tr("Choose..."), fileBox), IDC_IMPORT_BTN_FILE,
-                              "fileButton");
+    auto* fileButton =
+        WithId(new QPushButton(tr("Choose..."), fileBox), IDC_IMPORT_BTN_FILE, "fileButton");
     connect(fileButton, &QPushButton::clicked, this, &CDlg_Import_NameMsn::ChooseFile);
     connect(m_pFile, &QLineEdit::editingFinished, this, &CDlg_Import_NameMsn::Refresh);
     m_pSeparator = WithId(new QComboBox(fileBox), IDC_IMPORT_SEPARATOR, "separatorList");
@@ -92,12 +94,20 @@ void CDlg_Import_NameMsn::Build(unsigned dialogId) {
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_pFile, 1);
     fileRow->addWidget(fileButton);
+    auto* detect =
+        WithId(new QPushButton(tr("Detect"), fileBox), IDC_IMPORT_BTN_DETECT, "detectButton");
+    connect(detect, &QPushButton::clicked, this, &CDlg_Import_NameMsn::DetectAgain);
+    auto* preview =
+        WithId(new QPushButton(tr("Preview"), fileBox), IDC_IMPORT_BTN_PRIEVIEW, "previewButton");
+    connect(preview, &QPushButton::clicked, this, &CDlg_Import_NameMsn::Refresh);
     auto* readRow = new QHBoxLayout;
     readRow->addWidget(new QLabel(tr("Separator:"), fileBox));
     readRow->addWidget(m_pSeparator);
     readRow->addWidget(new QLabel(tr("Encoding:"), fileBox));
     readRow->addWidget(m_pEncoding);
     readRow->addStretch(1);
+    readRow->addWidget(detect);
+    readRow->addWidget(preview);
     auto* fileLayout = new QVBoxLayout(fileBox);
     fileLayout->addLayout(fileRow);
     fileLayout->addLayout(readRow);
@@ -121,8 +131,8 @@ void CDlg_Import_NameMsn::Build(unsigned dialogId) {
                                         "replacing them"),
                                      optionsBox),
                        IDC_IMPORT_APPEND, "appendBox");
-    auto* location = WithId(new QPushButton(tr("Location..."), optionsBox),
-                            IDC_IMPORT_BTN_LOCATION, "locationButton");
+    auto* location = WithId(new QPushButton(tr("Location..."), optionsBox), IDC_IMPORT_BTN_LOCATION,
+                            "locationButton");
     connect(location, &QPushButton::clicked, this, &CDlg_Import_NameMsn::EditLocation);
     auto* optionsForm = new QFormLayout(optionsBox);
     optionsForm->addRow(tr("Start with line:"), m_pFirstLine);
@@ -150,8 +160,7 @@ void CDlg_Import_NameMsn::Build(unsigned dialogId) {
 void CDlg_Import_NameMsn::BuildAssignment(QFormLayout* form) {
     QWidget* parent = form->parentWidget();
     m_pNameColumn = WithId(new QComboBox(parent), IDC_IMPORT_NAME_COLUMN, "nameColumnList");
-    m_pNumberColumn =
-        WithId(new QComboBox(parent), IDC_IMPORT_NUMBER_COLUMN, "numberColumnList");
+    m_pNumberColumn = WithId(new QComboBox(parent), IDC_IMPORT_NUMBER_COLUMN, "numberColumnList");
     for (QComboBox* list : {m_pNameColumn, m_pNumberColumn})
         list->addItem(tr("Detected"), -1);
     form->addRow(tr("Name from column:"), m_pNameColumn);
@@ -193,8 +202,8 @@ QString CDlg_Import_NameMsn::ColumnText(const ImportLayout& layout, int column) 
     QString text = QString::number(column + 1);
     if (column >= 0 && column < static_cast<int>(titles.size()) &&
         !titles[static_cast<std::size_t>(column)].empty())
-        text += QStringLiteral(": ") +
-                QString::fromStdString(titles[static_cast<std::size_t>(column)]);
+        text +=
+            QStringLiteral(": ") + QString::fromStdString(titles[static_cast<std::size_t>(column)]);
     return text;
 }
 
@@ -202,10 +211,19 @@ void CDlg_Import_NameMsn::ChooseFile() {
     const QString filter =
         FileFilter(IDS_STR_IMPORT_FILES, tr("Text and CSV files (*.txt *.csv *.tab)")) +
         QStringLiteral(";;") + tr("All files (*)");
-    const QString path =
-        ImportPrompts::Current().chooseFile(this, filter, QStringLiteral("txt"));
+    const QString path = ImportPrompts::Current().chooseFile(this, filter, QStringLiteral("txt"));
     if (!path.isEmpty())
         SetFile(path);
+}
+
+void CDlg_Import_NameMsn::DetectAgain() {
+    for (QComboBox* list : {m_pSeparator, m_pEncoding, m_pNameColumn, m_pNumberColumn}) {
+        if (!list)
+            continue;
+        QSignalBlocker blocker(list);
+        list->setCurrentIndex(0);
+    }
+    Refresh();
 }
 
 void CDlg_Import_NameMsn::SetFile(const QString& path) {
@@ -217,8 +235,8 @@ void CDlg_Import_NameMsn::Refresh() {
     std::string bytes;
     std::string error;
     if (m_pFile->text().isEmpty() ||
-        !PhonebookImport::ReadFile(LocalPath(m_pFile->text()), PhonebookImport::kMaxFileSize,
-                                   bytes, error)) {
+        !PhonebookImport::ReadFile(LocalPath(m_pFile->text()), PhonebookImport::kMaxFileSize, bytes,
+                                   error)) {
         m_pDetected->setText(QString::fromStdString(error));
         m_pPreview->clear();
         return;
@@ -258,14 +276,17 @@ QString CDlg_Import_NameMsn::DetectedText(const ImportLayout& layout) const {
     const QString separator = layout.m_separator == '\t'  ? tr("tab")
                               : layout.m_separator == ';' ? tr("semicolon")
                                                           : tr("comma");
-    QString text = tr("Read as %1, separated by %2; %3.")
-                       .arg(QString::fromStdString(ImportText::EncodingName(layout.m_encoding)),
-                            separator,
-                            layout.m_columns.m_bHeader ? tr("the first row is a header")
-                                                       : tr("no header row"));
+    QString text =
+        tr("Read as %1, separated by %2; %3.")
+            .arg(QString::fromStdString(ImportText::EncodingName(layout.m_encoding)), separator,
+                 layout.m_columns.m_bHeader ? tr("the first row is a header")
+                                            : tr("no header row"));
+    // The extended dialog names its columns itself.
+    if (!m_pNameColumn)
+        return text;
     if (layout.m_nNameColumn >= 0)
-        text += QLatin1Char(' ') + tr("Name from column %1.").arg(ColumnText(layout,
-                                                                            layout.m_nNameColumn));
+        text += QLatin1Char(' ') +
+                tr("Name from column %1.").arg(ColumnText(layout, layout.m_nNameColumn));
     if (layout.m_nNumberColumn >= 0)
         text += QLatin1Char(' ') +
                 tr("Number from column %1.").arg(ColumnText(layout, layout.m_nNumberColumn));
@@ -318,8 +339,7 @@ bool CDlg_Import_NameMsn::RunImport() {
         return false;
     }
     const int count = static_cast<int>(phonebook.GetCount());
-    if (!append && count > 0 &&
-        !prompts.confirm(this, tr("Replace the %1 entries?").arg(count)))
+    if (!append && count > 0 && !prompts.confirm(this, tr("Replace the %1 entries?").arg(count)))
         return false;
     PhonebookImport::ApplyEntries(phonebook, result.m_entries, append);
     prompts.showReport(this, result.m_report);

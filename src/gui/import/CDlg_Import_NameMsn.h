@@ -32,6 +32,8 @@ public:
     void accept() override;
     // Opens the location dialog.
     void EditLocation();
+    // Separator, encoding and columns back to what the file shows, and the preview again.
+    void DetectAgain();
     const LocationSettings& Location() const { return m_location; }
 
 protected:

@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace {
@@ -51,13 +52,29 @@ void CDlg_Import_NameMsn_Ex::BuildAssignment(QFormLayout* form) {
         const auto offset = static_cast<unsigned>(k);
         m_nameColumns[k] = PositionSpin(parent, IDC_IMPORT_NAME1_COLUMN + offset,
                                         defaults.m_nameParts[k].m_nColumn);
-        m_nameTokens[k] = PositionSpin(parent, IDC_IMPORT_NAME1_TOKEN + offset,
-                                       defaults.m_nameParts[k].m_nToken);
+        m_nameTokens[k] =
+            PositionSpin(parent, IDC_IMPORT_NAME1_TOKEN + offset, defaults.m_nameParts[k].m_nToken);
         form->addRow(tr("Name part %1:").arg(k + 1),
                      Pair(parent, m_nameColumns[k], m_nameTokens[k]));
     }
     m_pColumnsPerEntry = PositionSpin(parent, IDC_IMPORT_COLUMNS_PER_ENTRY, 0);
     form->addRow(tr("Columns per entry (0: the whole line):"), m_pColumnsPerEntry);
+    auto* reset = new QPushButton(tr("Defaults"), parent);
+    reset->setObjectName(QStringLiteral("defaultsButton"));
+    UiTextApply::SetId(reset, IDC_IMPORT_BTN_DEFAULT);
+    connect(reset, &QPushButton::clicked, this, &CDlg_Import_NameMsn_Ex::SetDefaults);
+    form->addRow(reset);
+}
+
+void CDlg_Import_NameMsn_Ex::SetDefaults() {
+    const ExtendedPositions defaults;
+    m_pNumberColumn->setValue(defaults.m_number.m_nColumn);
+    m_pNumberToken->setValue(defaults.m_number.m_nToken);
+    for (std::size_t k = 0; k < m_nameColumns.size(); ++k) {
+        m_nameColumns[k]->setValue(defaults.m_nameParts[k].m_nColumn);
+        m_nameTokens[k]->setValue(defaults.m_nameParts[k].m_nToken);
+    }
+    m_pColumnsPerEntry->setValue(defaults.m_nColumnsPerEntry);
 }
 
 void CDlg_Import_NameMsn_Ex::FillOptions(ImportOptions& options) const {

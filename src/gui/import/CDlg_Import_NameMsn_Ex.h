@@ -13,6 +13,8 @@ class CDlg_Import_NameMsn_Ex : public CDlg_Import_NameMsn {
     Q_OBJECT
 public:
     CDlg_Import_NameMsn_Ex(CData_All& data, ProfileStore* profile, QWidget* parent = nullptr);
+    // Every position back to its initial value.
+    void SetDefaults();
 
 protected:
     void BuildAssignment(QFormLayout* form) override;

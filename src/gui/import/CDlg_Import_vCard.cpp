@@ -1,6 +1,5 @@
 #include "import/CDlg_Import_vCard.h"
 
-#include "phonetype/PhoneTypeProperties.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
@@ -13,6 +12,7 @@
 #include "import/ImportReport.h"
 #include "import/PhoneNameText.h"
 #include "pages/CharFilterValidator.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "platform/Cp1252.h"
 #include "types/CData_Types.h"
 
@@ -46,7 +46,9 @@ template <typename T> T* WithId(T* widget, unsigned id) {
     return widget;
 }
 
-QString UiString(unsigned id) { return Cp1252::ToQString(LoadUiString(id)); }
+QString UiString(unsigned id) {
+    return Cp1252::ToQString(LoadUiString(id));
+}
 
 QLineEdit* FilteredEdit(QWidget* parent, unsigned id, CharFilterValidator::CharTest test,
                         int maxLength) {
@@ -56,7 +58,9 @@ QLineEdit* FilteredEdit(QWidget* parent, unsigned id, CharFilterValidator::CharT
     return edit;
 }
 
-bool IsMsn(unsigned char c) { return CData_Types::IsMsnChar(c) != 0; }
+bool IsMsn(unsigned char c) {
+    return CData_Types::IsMsnChar(c) != 0;
+}
 
 } // namespace
 
@@ -80,8 +84,7 @@ void CDlg_Import_vCard::BuildControls() {
     intro->setWordWrap(true);
     m_pFile = WithId(new QLineEdit(this), IDC_IMPORT_VCARD_FILE);
     m_pFile->setReadOnly(true);
-    auto* fileButton =
-        WithId(new QPushButton(tr("Choose..."), this), IDC_IMPORT_VCARD_BTN_FILE);
+    auto* fileButton = WithId(new QPushButton(tr("Choose..."), this), IDC_IMPORT_VCARD_BTN_FILE);
     connect(fileButton, &QPushButton::clicked, this, &CDlg_Import_vCard::ChooseFile);
     auto* location =
         WithId(new QPushButton(tr("Location..."), this), IDC_IMPORT_VCARD_BTN_LOCATION);
@@ -90,8 +93,7 @@ void CDlg_Import_vCard::BuildControls() {
     m_pCards->setHeaderLabels({tr("Name"), tr("Number")});
     m_pCards->setRootIsDecorated(false);
     m_pCards->setMinimumHeight(160);
-    connect(m_pCards, &QTreeWidget::currentItemChanged, this,
-            [this] { ShowCard(CurrentCard()); });
+    connect(m_pCards, &QTreeWidget::currentItemChanged, this, [this] { ShowCard(CurrentCard()); });
     connect(m_pCards, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
         const int card = m_pCards->indexOfTopLevelItem(item);
         if (card >= 0 && card < static_cast<int>(m_choices.size()))
@@ -102,8 +104,8 @@ void CDlg_Import_vCard::BuildControls() {
     auto* cardBox = new QGroupBox(tr("Selected card"), this);
     m_pNameChoices = WithId(new QComboBox(cardBox), IDC_IMPORT_VCARD_NAME_CHOICES);
     m_pNumberChoices = WithId(new QComboBox(cardBox), IDC_IMPORT_VCARD_NUMBER_CHOICES);
-    m_pName = FilteredEdit(cardBox, IDC_IMPORT_VCARD_NAME, CharFilterValidator::IsNameChar,
-                           kNameLength);
+    m_pName =
+        FilteredEdit(cardBox, IDC_IMPORT_VCARD_NAME, CharFilterValidator::IsNameChar, kNameLength);
     m_pNumber = FilteredEdit(cardBox, IDC_IMPORT_VCARD_NUMBER, IsMsn, kNumberLength);
     connect(m_pNameChoices, &QComboBox::activated, this, &CDlg_Import_vCard::ApplyNameVariant);
     connect(m_pNumberChoices, &QComboBox::activated, this, &CDlg_Import_vCard::ApplyTel);
@@ -112,11 +114,10 @@ void CDlg_Import_vCard::BuildControls() {
     auto* cardForm = new QFormLayout(cardBox);
     cardForm->addRow(WithId(new QLabel(tr("Name form:"), cardBox), IDC_IMPORT_VCARD_N_STATIC),
                      m_pNameChoices);
-    cardForm->addRow(WithId(new QLabel(tr("Name:"), cardBox), IDC_IMPORT_VCARD_STATIC_1),
-                     m_pName);
-    cardForm->addRow(WithId(new QLabel(tr("Numbers of the card:"), cardBox),
-                            IDC_IMPORT_VCARD_PN_STATIC),
-                     m_pNumberChoices);
+    cardForm->addRow(WithId(new QLabel(tr("Name:"), cardBox), IDC_IMPORT_VCARD_STATIC_1), m_pName);
+    cardForm->addRow(
+        WithId(new QLabel(tr("Numbers of the card:"), cardBox), IDC_IMPORT_VCARD_PN_STATIC),
+        m_pNumberChoices);
     cardForm->addRow(WithId(new QLabel(tr("Number:"), cardBox), IDC_IMPORT_VCARD_MSN_STATIC),
                      m_pNumber);
 
@@ -139,14 +140,12 @@ void CDlg_Import_vCard::BuildControls() {
     m_pInfo1->setEnabled(infoText);
     m_pInfo2->setEnabled(infoText);
     auto* entryForm = new QFormLayout(entryBox);
-    entryForm->addRow(WithId(new QLabel(tr("Info text:"), entryBox),
-                             IDC_IMPORT_VCARD_INFOTEXT_STATIC),
-                      m_pInfo1);
+    entryForm->addRow(
+        WithId(new QLabel(tr("Info text:"), entryBox), IDC_IMPORT_VCARD_INFOTEXT_STATIC), m_pInfo1);
     entryForm->addRow(QString(), m_pInfo2);
     entryForm->addRow(m_pMsnGoLabel, m_pMsnGo);
     entryForm->addRow(
-        WithId(new QLabel(tr("Melody:"), entryBox), IDC_IMPORT_VCARD_MELODYEXT_STATIC),
-        m_pMelody);
+        WithId(new QLabel(tr("Melody:"), entryBox), IDC_IMPORT_VCARD_MELODYEXT_STATIC), m_pMelody);
     entryForm->addRow(WithId(new QLabel(tr("Loudness:"), entryBox), IDC_IMPORT_VCARD_LOUD_STATIC),
                       m_pLoud);
     entryForm->addRow(QString(), m_pCrescendo);
@@ -255,8 +254,7 @@ void CDlg_Import_vCard::UpdateItem(int card) {
     QSignalBlocker blocker(m_pCards);
     item->setCheckState(0, choice.m_bChecked ? Qt::Checked : Qt::Unchecked);
     item->setText(0, choice.m_strName.isEmpty() ? tr("(no name)") : choice.m_strName);
-    item->setText(1, choice.m_strNumber.isEmpty() ? tr("(no usable number)")
-                                                  : choice.m_strNumber);
+    item->setText(1, choice.m_strNumber.isEmpty() ? tr("(no usable number)") : choice.m_strNumber);
 }
 
 int CDlg_Import_vCard::CurrentCard() const {
@@ -265,8 +263,8 @@ int CDlg_Import_vCard::CurrentCard() const {
 
 void CDlg_Import_vCard::ShowCard(int card) {
     const bool valid = card >= 0 && card < static_cast<int>(m_choices.size());
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_pNameChoices, m_pNumberChoices,
-                                                           m_pName, m_pNumber})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_pNameChoices, m_pNumberChoices, m_pName, m_pNumber})
         widget->setEnabled(valid);
     m_pNameChoices->clear();
     m_pNumberChoices->clear();
@@ -283,11 +281,10 @@ void CDlg_Import_vCard::ShowCard(int card) {
     for (std::size_t i = 0; i < data.m_tels.size(); ++i) {
         const auto& tel = data.m_tels[i];
         const QString types = QString::fromStdString(tel.m_strTypes).toLower();
-        m_pNumberChoices->addItem(QString::fromStdString(tel.m_strValue) +
-                                      (types.isEmpty() ? QString() : QStringLiteral(" (") +
-                                                                         types +
-                                                                         QStringLiteral(")")),
-                                  static_cast<int>(i));
+        m_pNumberChoices->addItem(
+            QString::fromStdString(tel.m_strValue) +
+                (types.isEmpty() ? QString() : QStringLiteral(" (") + types + QStringLiteral(")")),
+            static_cast<int>(i));
     }
     if (data.m_tels.empty())
         m_pNumberChoices->addItem(QString(), -1);
@@ -363,8 +360,8 @@ bool CDlg_Import_vCard::RunImport() {
     ImportReport report("card");
     std::vector<std::unique_ptr<CData_DialName>> entries;
     int room = static_cast<int>(CData_AllDialName::kCapacity - phonebook.GetCount());
-    QString info = m_pInfo1->text().leftJustified(kInfoLineLength, QLatin1Char(' ')) +
-                   m_pInfo2->text();
+    QString info =
+        m_pInfo1->text().leftJustified(kInfoLineLength, QLatin1Char(' ')) + m_pInfo2->text();
     while (info.endsWith(QLatin1Char(' ')))
         info.chop(1);
     for (std::size_t i = 0; i < m_choices.size(); ++i) {
@@ -402,8 +399,13 @@ bool CDlg_Import_vCard::RunImport() {
                        std::to_string(card.m_tels.size() - 1) + " more");
         const PhoneNameText phoneName(choice.m_nNameVariant == 1 ? card.NameGivenFirst()
                                                                  : card.NameFamilyFirst());
+        const std::string original =
+            choice.m_nNameVariant == 1 ? card.NameGivenFirst() : card.NameFamilyFirst();
+        if (phoneName.Name() == name &&
+            (phoneName.Transliterated() || phoneName.CharactersDropped()))
+            report.Add(position, Reason::NameTransliterated, original);
         if (phoneName.Name() == name && phoneName.Shortened())
-            report.Add(position, Reason::NameShortened, card.NameFamilyFirst());
+            report.Add(position, Reason::NameShortened, original);
     }
     if (entries.empty()) {
         prompts.showError(this, m_choices.empty()

@@ -8,8 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-CDlg_Location::CDlg_Location(const LocationSettings& settings, QWidget* parent)
-    : QDialog(parent) {
+CDlg_Location::CDlg_Location(const LocationSettings& settings, QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Location"));
     auto* explanation = new QLabel(
         tr("Where is the telephone? A number that begins with +, the country code and the "
@@ -19,15 +18,15 @@ CDlg_Location::CDlg_Location(const LocationSettings& settings, QWidget* parent)
     explanation->setWordWrap(true);
     m_pCountry = new QLineEdit(QString::fromStdString(settings.m_strCountryCode), this);
     m_pCountry->setObjectName(QStringLiteral("countryCodeEdit"));
-    m_pCountry->setValidator(new CharFilterValidator(
-        [](unsigned char c) { return CData_Types::IsNumChar(c) != 0; },
-        LocationSettings::kMaxCountryCode, m_pCountry));
+    m_pCountry->setValidator(
+        new CharFilterValidator([](unsigned char c) { return CData_Types::IsNumChar(c) != 0; },
+                                LocationSettings::kMaxCountryCode, m_pCountry));
     m_pCountry->setPlaceholderText(tr("e.g. 49"));
     m_pOutside = new QLineEdit(QString::fromStdString(settings.m_strOutsideAccess), this);
     m_pOutside->setObjectName(QStringLiteral("outsideAccessEdit"));
-    m_pOutside->setValidator(new CharFilterValidator([](unsigned char c) { return CData_Types::IsMsnChar(c) != 0; },
-                                                     LocationSettings::kMaxOutsideAccess,
-                                                     m_pOutside));
+    m_pOutside->setValidator(
+        new CharFilterValidator([](unsigned char c) { return CData_Types::IsMsnChar(c) != 0; },
+                                LocationSettings::kMaxOutsideAccess, m_pOutside));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -62,8 +62,7 @@ CDlg_Prefix::CDlg_Prefix(const CData_AllDialName& phonebook, const QString& capt
     m_pCountLabel = WithId(new QLabel(tr("Digits to delete:"), this), IDC_PREFIX_COUNT_STATIC);
     m_pLength1Label =
         WithId(new QLabel(tr("Only numbers longer than:"), this), IDC_PREFIX_LENGTH1_STATIC);
-    m_pLength2Label =
-        WithId(new QLabel(tr("and shorter than:"), this), IDC_PREFIX_LENGTH2_STATIC);
+    m_pLength2Label = WithId(new QLabel(tr("and shorter than:"), this), IDC_PREFIX_LENGTH2_STATIC);
     m_pEffect = WithId(new QLabel(this), IDC_PREFIX_EFFECT);
     m_pEffect->setWordWrap(true);
     connect(m_pPrefix, &QLineEdit::textChanged, this, &CDlg_Prefix::UpdateControls);
@@ -112,7 +111,8 @@ void CDlg_Prefix::UpdateControls() {
     const bool insert = rules.m_mode == PrefixRules::Mode::InsertPrefix;
     const bool deletePrefix = rules.m_mode == PrefixRules::Mode::DeletePrefix;
     const bool deleteDigits = rules.m_mode == PrefixRules::Mode::DeleteDigits;
-    for (QWidget* widget : {static_cast<QWidget*>(m_pPrefix), static_cast<QWidget*>(m_pPrefixLabel)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_pPrefix), static_cast<QWidget*>(m_pPrefixLabel)})
         widget->setEnabled(insert || deletePrefix);
     m_pCount->setEnabled(deleteDigits);
     m_pCountLabel->setEnabled(deleteDigits);

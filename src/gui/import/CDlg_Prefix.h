@@ -19,8 +19,8 @@ class CDlg_Prefix : public QDialog {
 public:
     // captionSuffix (may be empty) follows the caption after " : "; the lists offer the
     // values smallest to largest, and the prefix takes at most largest characters.
-    CDlg_Prefix(const CData_AllDialName& phonebook, const QString& captionSuffix,
-                QWidget* parent, int smallest, int largest);
+    CDlg_Prefix(const CData_AllDialName& phonebook, const QString& captionSuffix, QWidget* parent,
+                int smallest, int largest);
 
     PrefixRules Rules() const;
     // Enables the controls of the chosen mode and updates the count of changed numbers.

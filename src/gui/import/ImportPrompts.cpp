@@ -11,9 +11,13 @@ ImportPrompts& ImportPrompts::Current() {
     return prompts;
 }
 
-void ImportPrompts::Set(ImportPrompts prompts) { Current() = std::move(prompts); }
+void ImportPrompts::Set(ImportPrompts prompts) {
+    Current() = std::move(prompts);
+}
 
-void ImportPrompts::Reset() { Current() = Standard(); }
+void ImportPrompts::Reset() {
+    Current() = Standard();
+}
 
 ImportPrompts ImportPrompts::Standard() {
     ImportPrompts prompts;

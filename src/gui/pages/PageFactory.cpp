@@ -6,6 +6,8 @@
 #include "pages/CPpS_Comm.h"
 #include "pages/CPpS_DialName.h"
 #include "pages/CPpS_DialVip.h"
+#include "pages/CPpS_Key.h"
+#include "pages/CPpS_Module.h"
 
 #include <map>
 
@@ -25,6 +27,12 @@ std::map<unsigned, Creator>& Creators() {
         {IDD_DLGS_DIALVIP,
          [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
              return std::make_unique<CPpS_DialVip>(data, app);
+         }},
+        {IDD_DLGS_KEY, [](const PageSet::Entry&, CData_All& data,
+                          CTF10CfApp& app) { return std::make_unique<CPpS_Key>(data, app); }},
+        {IDD_DLGS_MODULE,
+         [](const PageSet::Entry& entry, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpS_Module>(entry.moduleSlot, data, app);
          }},
     };
     return creators;

@@ -1,9 +1,9 @@
-#include "data/CData_AllDialName.h"
-#include "data/CData_DialName.h"
 #include "import/PhonebookImport.h"
 
-#include <gtest/gtest.h>
+#include "data/CData_AllDialName.h"
+#include "data/CData_DialName.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,13 +49,17 @@ const FileCase kFileCases[] = {
     {"excel-tab.txt",
      {{"M\xFCller, Hans", "0911123456"},
       {"Meier \"Hansi\" Karl", "01712345678"},
-      {"Caf\xE9 Gr\xF6\xDF" "e", "09115550102"}},
+      {"Caf\xE9 Gr\xF6\xDF"
+       "e",
+       "09115550102"}},
      {{5, Reason::NoNumber}, {7, Reason::LettersInNumber}}},
     {"excel-unicode.txt",
      {{"Lukasz Walesa", "0048221234567"},
       {"Nguyen Van Duc", "00842838221234"},
       {"OEuvre \"Quote\" - Das", "0891234"},
-      {"Ag\xE7" "a Simsek", "00902125550000"}},
+      {"Ag\xE7"
+       "a Simsek",
+       "00902125550000"}},
      {{2, Reason::NameTransliterated},
       {3, Reason::NameTransliterated},
       {4, Reason::NameTransliterated},
@@ -91,9 +95,7 @@ const FileCase kFileCases[] = {
     {"overlong.txt",
      {{"Maximilian Alexander", "09111"}, {"Txxxxxxxxxxxxxxxxxxx", "09112"}},
      {{2, Reason::NameShortened}, {3, Reason::NumberTooLong}, {4, Reason::NameShortened}}},
-    {"wide-60.txt",
-     {{"Wide 0", "0911600"}, {"Wide 1", "0911601"}, {"Wide 2", "0911602"}},
-     {}},
+    {"wide-60.txt", {{"Wide 0", "0911600"}, {"Wide 1", "0911601"}, {"Wide 2", "0911602"}}, {}},
     {"empty.csv", {}, {}},
     {"header-only.csv", {}, {}},
     {"apple.vcf",
@@ -156,9 +158,9 @@ TEST(PhonebookImportFiles, StopsAtTheCapacityAndReportsEveryRowLeft) {
     five.m_nMaxEntries = 1;
     const ImportResult cards = PhonebookImport::ImportFile(Fixture("android.vcf"), five);
     EXPECT_EQ(cards.m_entries.size(), 1u);
-    EXPECT_EQ(NotesOf(cards),
-              (Notes{{1, Reason::FurtherNumbers}, {2, Reason::PhonebookFull},
-                     {3, Reason::PhonebookFull}}));
+    EXPECT_EQ(NotesOf(cards), (Notes{{1, Reason::FurtherNumbers},
+                                     {2, Reason::PhonebookFull},
+                                     {3, Reason::PhonebookFull}}));
 }
 
 TEST(PhonebookImportOptions, FirstLineCountsFromOne) {
@@ -171,8 +173,7 @@ TEST(PhonebookImportOptions, FirstLineCountsFromOne) {
     EXPECT_EQ(fromTwo.m_entries.size(), 3u);
     EXPECT_EQ(fromTwo.m_entries.front().m_nPosition, 2);
     options.m_nFirstLine = 3;
-    const ImportResult fromThree =
-        PhonebookImport::ImportFile(Fixture("excel-tab.txt"), options);
+    const ImportResult fromThree = PhonebookImport::ImportFile(Fixture("excel-tab.txt"), options);
     ASSERT_EQ(fromThree.m_entries.size(), 2u);
     EXPECT_EQ(fromThree.m_entries.front().m_strName, "Meier \"Hansi\" Karl");
 
@@ -186,8 +187,10 @@ TEST(PhonebookImportOptions, PrefixAndExplicitColumns) {
     options.m_strNumberColumn = "4";
     options.m_strPrefix = "0";
     const ImportResult result = PhonebookImport::ImportFile(Fixture("german-utf8.csv"), options);
-    EXPECT_EQ(EntriesOf(result),
-              (Entries{{"B\xE4" "ckerei Wei\xDF", "00911123456"}, {"Stadtwerke", "008001234567"}}));
+    EXPECT_EQ(EntriesOf(result), (Entries{{"B\xE4"
+                                           "ckerei Wei\xDF",
+                                           "00911123456"},
+                                          {"Stadtwerke", "008001234567"}}));
     EXPECT_EQ(NotesOf(result), (Notes{{4, Reason::NoNumber}}));
 }
 
@@ -212,6 +215,15 @@ TEST(PhonebookImportOptions, ForcedEncodingAndSeparator) {
     // Read as Windows-1252 the two bytes are "Ã¼": Ã becomes A, ¼ has no plain form.
     EXPECT_EQ(EntriesOf(result), (Entries{{"A;GA", "1"}}));
     EXPECT_EQ(NotesOf(result), (Notes{{1, Reason::NameTransliterated}}));
+}
+
+TEST(PhonebookImportOptions, ReadsThePhonebookExportBack) {
+    // The phonebook export: name, tab, number, CR LF, code page 1252, no header.
+    const ImportResult result = PhonebookImport::ImportBytes(
+        "A\t12\r\nM\xFCller, Hans\t0911123456\r\n*Pizza\t*31#\r\n", ImportOptions());
+    EXPECT_EQ(EntriesOf(result),
+              (Entries{{"A", "12"}, {"M\xFCller, Hans", "0911123456"}, {"*Pizza", "*31#"}}));
+    EXPECT_EQ(NotesOf(result), Notes{});
 }
 
 TEST(PhonebookImportErrors, UnreadableFilesAreErrors) {

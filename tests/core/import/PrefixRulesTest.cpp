@@ -1,9 +1,9 @@
-#include "data/CData_AllDialName.h"
-#include "data/CData_DialName.h"
 #include "import/PrefixRules.h"
 
-#include <gtest/gtest.h>
+#include "data/CData_AllDialName.h"
+#include "data/CData_DialName.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

@@ -4,7 +4,6 @@
 #include "import/PhoneNameText.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -97,7 +96,10 @@ TEST(ImportEncodingTest, DetectsAndDecodes) {
     EXPECT_EQ(DecodeToUtf8(std::string("\xFF\xFE\xFC\0=\xD8\0\xDE", 8), ImportEncoding::Auto),
               "ü😀");
     EXPECT_EQ(DecodeToUtf8(std::string("\xFE\xFF\0A", 4), ImportEncoding::Utf16Le), "A");
-    EXPECT_EQ(DecodeToUtf8("\xEF\xBB\xBF" "abc", ImportEncoding::Utf8), "abc");
+    EXPECT_EQ(DecodeToUtf8("\xEF\xBB\xBF"
+                           "abc",
+                           ImportEncoding::Utf8),
+              "abc");
     EXPECT_EQ(DecodeToUtf8("a\xC3", ImportEncoding::Utf8), "a\xEF\xBF\xBD");
 }
 
@@ -113,7 +115,10 @@ TEST(PhoneName, KeepsWhatThePhoneShowsAndTransliteratesTheRest) {
         {"Müller, Hans", "M\xFCller, Hans", false, false},
         {"Café", "Caf\xE9", false, false},
         {"Łukasz Wałęsa", "Lukasz Walesa", true, false},
-        {"Ağça", "Ag\xE7" "a", true, false},
+        {"Ağça",
+         "Ag\xE7"
+         "a",
+         true, false},
         {"Œuvre", "OEuvre", true, false},
         {"œil", "oeil", true, false},
         {"„Zitat“ ‚x‘", "\"Zitat\" 'x'", true, false},

@@ -1,8 +1,7 @@
 #include "import/CImportVCard.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -24,15 +23,30 @@ struct CardCase {
 
 TEST(VCardReader, ReadsEveryCardOfRealWorldFiles) {
     const CardCase cases[] = {
-        {"apple.vcf", 0, "Lefèvre, Jean-Luc", "Jean-Luc Lefèvre",
-         {"+33 6 12 34 56 78", "+33 (0)1 23 45 67 89", "+33 1 99 99 99 99"}, 0, true},
+        {"apple.vcf",
+         0,
+         "Lefèvre, Jean-Luc",
+         "Jean-Luc Lefèvre",
+         {"+33 6 12 34 56 78", "+33 (0)1 23 45 67 89", "+33 1 99 99 99 99"},
+         0,
+         true},
         {"apple.vcf", 1, "Pizzeria Napoli", "Pizzeria Napoli", {"0911 3344"}, 0, true},
-        {"android.vcf", 0, "Müller, Jörg", "Jörg Müller", {"+49 171 5556667", "0911-556677"}, 0,
+        {"android.vcf",
+         0,
+         "Müller, Jörg",
+         "Jörg Müller",
+         {"+49 171 5556667", "0911-556677"},
+         0,
          true},
         {"android.vcf", 1, "Smith, Jane", "Jane Smith", {"+1-202-555-0143"}, 0, true},
         {"android.vcf", 2, "Schön, René", "René Schön", {"089 123"}, 0, true},
-        {"rfc6350.vcf", 0, "Perreault, Simon", "Simon Perreault ing. jr M.Sc.",
-         {"+1-418-656-9254", "+1-418-262-6501"}, 0, true},
+        {"rfc6350.vcf",
+         0,
+         "Perreault, Simon",
+         "Simon Perreault ing. jr M.Sc.",
+         {"+1-418-656-9254", "+1-418-262-6501"},
+         0,
+         true},
         {"broken.vcf", 0, "John", "John", {"123 456"}, 0, true},
         {"broken.vcf", 1, "No Number", "No Number", {}, 0, true},
         {"broken.vcf", 2, "Vanity, Val", "Val Vanity", {"1-800-FLOWERS"}, 0, true},

@@ -8,6 +8,7 @@
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
 #include "docview/ConfigurationReport.h"
+#include "docview/KeyLabelPreview.h"
 #include "docview/KeyLabelPrint.h"
 #include "docview/PhonebookPrintLayout.h"
 #include "docview/PrintService.h"
@@ -37,6 +38,17 @@ void AddEntries(CData_All& data, int count) {
         QVERIFY(data.m_DialNames.List().Add(std::move(entry)));
     }
     data.m_DialNames.Sort();
+}
+
+// The key labels' preview prints at once onto a PDF file.
+void PreviewToPdf(const QString& path, int* previews) {
+    KeyLabelPreview::SetPreview(
+        [path, previews](QWidget*, QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
+            ++*previews;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            paint(&printer);
+        });
 }
 
 // Prints through the program's print path onto a PDF file in place of the print dialog.
@@ -247,13 +259,13 @@ private slots:
         data.m_Cfg.m_VersionModule[2].m_nModuleType = CData_VersionModule::kKM2;
         data.m_Cfg.m_KeyKM2[42 + 3].m_strKeyName = "Sales desk";
         int dialogs = 0;
-        PrintService::Shared().SetPrompts(PdfPrompts(Pdf("keys.pdf"), &dialogs));
+        PreviewToPdf(Pdf("keys.pdf"), &dialogs);
         QVERIFY(KeyLabelPrint::Print(nullptr, data, 0));
         const QString keys = PdfPages(Pdf("keys.pdf")).join("");
         for (const char* text : {"TX22U 1-5", "Reception", "Night line"})
             QVERIFY2(keys.contains(QLatin1String(text)), text);
         QVERIFY(!keys.contains(QLatin1String("Sales desk")));
-        PrintService::Shared().SetPrompts(PdfPrompts(Pdf("module.pdf"), &dialogs));
+        PreviewToPdf(Pdf("module.pdf"), &dialogs);
         QVERIFY(KeyLabelPrint::Print(nullptr, data, 2));
         const QString module = PdfPages(Pdf("module.pdf")).join("");
         QVERIFY2(module.contains(QLatin1String("Sales desk")), qPrintable(module));
@@ -261,6 +273,7 @@ private slots:
         // A slot without a module has nothing to print and asks for no printer.
         QVERIFY(!KeyLabelPrint::Print(nullptr, data, 1));
         QCOMPARE(dialogs, 2);
+        KeyLabelPreview::SetPreview(nullptr);
     }
 };
 

@@ -120,14 +120,14 @@ private slots:
         QTest::addColumn<QString>("detected");
         QTest::addColumn<int>("entries");
         QTest::addColumn<QString>("first");
-        QTest::newRow("excel tab") << "excel-tab.txt" << "Windows-1252" << 3
-                                   << QStringLiteral("Café Größe");
-        QTest::newRow("unicode text") << "excel-unicode.txt" << "UTF-16" << 4
-                                      << QStringLiteral("Ag\u00e7a Simsek");
-        QTest::newRow("german semicolon") << "german-cp1252.csv" << "semicolon" << 3
-                                          << QStringLiteral("Öztürk, Sören");
-        QTest::newRow("outlook") << "outlook.csv" << "UTF-8" << 3
-                                 << QStringLiteral("Ångström, Zoe");
+        QTest::newRow("excel tab") << "excel-tab.txt"
+                                   << "Windows-1252" << 3 << QStringLiteral("Café Größe");
+        QTest::newRow("unicode text") << "excel-unicode.txt"
+                                      << "UTF-16" << 4 << QStringLiteral("Ag\u00e7a Simsek");
+        QTest::newRow("german semicolon") << "german-cp1252.csv"
+                                          << "semicolon" << 3 << QStringLiteral("Öztürk, Sören");
+        QTest::newRow("outlook") << "outlook.csv"
+                                 << "UTF-8" << 3 << QStringLiteral("Ångström, Zoe");
     }
     void simpleImportDetectsAndImports() {
         QFETCH(QString, file);
@@ -162,15 +162,21 @@ private slots:
         auto* number = ControlOf<QComboBox>(&dialog, IDC_IMPORT_NUMBER_COLUMN);
         name->setCurrentIndex(name->findData(1));
         number->setCurrentIndex(number->findData(2));
+        auto* separator = ControlOf<QComboBox>(&dialog, IDC_IMPORT_SEPARATOR);
+        separator->setCurrentIndex(separator->findData(int(',')));
+        QVERIFY(ControlOf<QLabel>(&dialog, IDC_IMPORT_DETECTED)->text().contains("comma"));
+        QTest::mouseClick(ControlOf<QPushButton>(&dialog, IDC_IMPORT_BTN_DETECT), Qt::LeftButton);
+        QVERIFY(ControlOf<QLabel>(&dialog, IDC_IMPORT_DETECTED)->text().contains("semicolon"));
+        name->setCurrentIndex(name->findData(1));
+        number->setCurrentIndex(number->findData(2));
         ControlOf<QSpinBox>(&dialog, IDC_IMPORT_FIRST_LINE)->setValue(2);
         QLineEdit* prefix = ControlOf<QLineEdit>(&dialog, IDC_IMPORT_PREFIX);
         QTest::keyClicks(prefix, QStringLiteral("0a#"));
         QCOMPARE(prefix->text(), QStringLiteral("0#"));
         prefix->setText(QStringLiteral("0"));
         dialog.accept();
-        QCOMPARE(Entries(scope.Data()),
-                 (std::vector<std::pair<std::string, std::string>>{{"Beta AG", "00911222"},
-                                                                   {"Gamma KG", "00911333"}}));
+        QCOMPARE(Entries(scope.Data()), (std::vector<std::pair<std::string, std::string>>{
+                                            {"Beta AG", "00911222"}, {"Gamma KG", "00911333"}}));
     }
 
     void replacingAskAndNothingImportedLeavesThePhonebook() {
@@ -206,9 +212,8 @@ private slots:
         CDlg_Import_NameMsn_Ex dialog(scope.Data(), nullptr);
         dialog.SetFile(WriteTemp(dir, "pairs.txt", "Hans Peter M\xFCller\t0911 123\tB\t2\n"));
         dialog.accept();
-        QCOMPARE(Entries(scope.Data()),
-                 (std::vector<std::pair<std::string, std::string>>{{"Hans Peter M\xFCller",
-                                                                    "0911"}}));
+        QCOMPARE(Entries(scope.Data()), (std::vector<std::pair<std::string, std::string>>{
+                                            {"Hans Peter M\xFCller", "0911"}}));
         CDlg_Import_NameMsn_Ex groups(scope.Data(), nullptr);
         groups.SetFile(dir.filePath(QStringLiteral("pairs.txt")));
         ControlOf<QSpinBox>(&groups, IDC_IMPORT_COLUMNS_PER_ENTRY)->setValue(2);
@@ -216,6 +221,9 @@ private slots:
         ControlOf<QSpinBox>(&groups, IDC_IMPORT_NAME1_TOKEN + 2)->setValue(0);
         ControlOf<QSpinBox>(&groups, IDC_IMPORT_NAME1_TOKEN + 3)->setValue(0);
         groups.accept();
+        QTest::mouseClick(ControlOf<QPushButton>(&groups, IDC_IMPORT_BTN_DEFAULT), Qt::LeftButton);
+        QCOMPARE(ControlOf<QSpinBox>(&groups, IDC_IMPORT_COLUMNS_PER_ENTRY)->value(), 0);
+        QCOMPARE(ControlOf<QSpinBox>(&groups, IDC_IMPORT_NAME1_TOKEN + 3)->value(), 4);
         QCOMPARE(Entries(scope.Data()),
                  (std::vector<std::pair<std::string, std::string>>{{"B", "2"}, {"Hans", "0911"}}));
     }
@@ -250,9 +258,9 @@ private slots:
         QCOMPARE(Entries(scope.Data()),
                  (std::vector<std::pair<std::string, std::string>>{
                      {"J\xF6rg M\xFCller", "0911556677"}, {"Sch\xF6n, Ren\xE9", "089123"}}));
-        QCOMPARE(static_cast<CData_DialName*>(scope.Data().m_DialNames.List().GetFirst())
-                     ->m_strInfotext,
-                 std::string("Home"));
+        QCOMPARE(
+            static_cast<CData_DialName*>(scope.Data().m_DialNames.List().GetFirst())->m_strInfotext,
+            std::string("Home"));
         QCOMPARE(prompts.reports.size(), 1);
         QVERIFY(prompts.reports.front().contains("card 1: further numbers"));
     }
@@ -269,6 +277,7 @@ private slots:
         dialog.accept();
         QCOMPARE(int(scope.Data().m_DialNames.GetCount()), 2);
         QVERIFY(prompts.reports.front().contains("card 4: file broken"));
+        QVERIFY(!prompts.reports.front().contains("characters of the name"));
     }
 
     void locationDialogKeepsItsSettings() {
@@ -290,10 +299,10 @@ private slots:
         QTest::addColumn<bool>("length1");
         QTest::addColumn<bool>("length2");
         QTest::newRow("insert") << IDC_PREFIX_MODE_INSPREF << true << false << true << true;
-        QTest::newRow("delete prefix") << IDC_PREFIX_MODE_DELPREF << true << false << false
-                                       << false;
-        QTest::newRow("delete digits") << IDC_PREFIX_MODE_DELDIGIT << false << true << true
-                                       << false;
+        QTest::newRow("delete prefix")
+            << IDC_PREFIX_MODE_DELPREF << true << false << false << false;
+        QTest::newRow("delete digits")
+            << IDC_PREFIX_MODE_DELDIGIT << false << true << true << false;
     }
     void prefixDialogEnablesByMode() {
         QFETCH(unsigned, mode);
