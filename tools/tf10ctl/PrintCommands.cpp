@@ -36,7 +36,7 @@ constexpr const char* kLabelsUsage =
 // Parses the command line and reads the document; 0 on success, else the exit code.
 int OpenDocument(const std::vector<std::string>& arguments, const char* usage,
                  const std::set<std::string>& options, CommandArguments& args, ToolSession& session,
-                 CData_All& data) {
+                 std::unique_ptr<CData_All>& data) {
     std::string error;
     if (!args.Parse(arguments, options, error))
         return Fail(kExitUsage, error);
@@ -51,7 +51,9 @@ int OpenDocument(const std::vector<std::string>& arguments, const char* usage,
         return Fail(kExitFailure, error);
     if (!session.LoadEditionFor(input, args.Value("--edition"), error))
         return Fail(kExitFailure, error);
-    if (!DocumentFiles::Read(input, data, error))
+    CTF10CfApp& app = session.App();
+    data = std::make_unique<CData_All>(app.NewDataSetDefaults());
+    if (!DocumentFiles::Read(input, *data, app.Documents(), error))
         return Fail(kExitFailure, error);
     return 0;
 }
@@ -68,9 +70,9 @@ int WritePdf(PrintLayout& layout, const std::string& path) {
 int RunReport(const std::vector<std::string>& arguments) {
     CommandArguments args;
     ToolSession session;
-    auto data = std::make_unique<CData_All>();
+    std::unique_ptr<CData_All> data;
     const int opened = OpenDocument(arguments, kReportUsage, {"--edition", "--pdf", "--html"}, args,
-                                    session, *data);
+                                    session, data);
     if (opened != 0)
         return opened < 0 ? kExitOk : opened;
     if (args.Has("--pdf") == args.Has("--html"))
@@ -92,9 +94,9 @@ int RunReport(const std::vector<std::string>& arguments) {
 int RunLabels(const std::vector<std::string>& arguments) {
     CommandArguments args;
     ToolSession session;
-    auto data = std::make_unique<CData_All>();
+    std::unique_ptr<CData_All> data;
     const int opened =
-        OpenDocument(arguments, kLabelsUsage, {"--edition", "--pdf"}, args, session, *data);
+        OpenDocument(arguments, kLabelsUsage, {"--edition", "--pdf"}, args, session, data);
     if (opened != 0)
         return opened < 0 ? kExitOk : opened;
     if (!args.Has("--pdf"))

@@ -1,6 +1,5 @@
 #include "data/CData_Basic.h"
 
-#include "app/CTF10CfApp.h"
 #include "common_files/StringSource.h"
 #include "common_files/Trace.h"
 #include "data/BlockCursor.h"
@@ -179,7 +178,7 @@ constexpr std::pair<int, unsigned> kLanguageNames[] = {
     {11, 359}, {14, 360}, {16, 361}, {18, 366}, {20, 362}, {21, 363}, {22, 364},
 };
 
-// Wire lengths of part 5 and the limits of the texts read from blocks.
+// Wire lengths of basic block 5 and the limits of the texts read from blocks.
 constexpr int kPayCounterLength = 4;
 constexpr std::size_t kPayStrLimit = 6;
 constexpr std::size_t kParkCodeLimit = 2;
@@ -353,7 +352,7 @@ int CData_Basic::BlockIdOf(int part) {
     case 7:
         return props.m_bSmsExt2 ? 0x41 : 0x40;
     case 8:
-        return TheApp().m_strOem == "ORVEX" && props.m_bVoiceBoxNo ? 0x37 : 0x35;
+        return props.m_edition == Edition::Orvex && props.m_bVoiceBoxNo ? 0x37 : 0x35;
     default:
         return -1;
     }
@@ -399,7 +398,7 @@ void CData_Basic::MovePart(int part, BlockCursor& cursor, bool build) {
     (this->*kMovers[static_cast<std::size_t>(part)])(cursor, build);
 }
 
-// Part 0, block 0x30.
+// Basic block 0: 0x30.
 void CData_Basic::MoveSwitches(BlockCursor& cursor, bool build) {
     for (int* field : {&m_bAutoExt, &m_bPabxAtLowPower, &m_bFreeSpeakSilence, &m_bKM1,
                        &m_nDialFilterUse, &m_nDialLen})
@@ -412,7 +411,7 @@ void CData_Basic::MoveSwitches(BlockCursor& cursor, bool build) {
     }
 }
 
-// Part 1, block 0x31 or the extended tone block 0x39.
+// Basic block 1: 0x31 or the extended tone block 0x39.
 void CData_Basic::MoveTones(BlockCursor& cursor, bool build) {
     for (int* field : {&m_nToneKnock, &m_bToneError, &m_bToneQuit, &m_bKnockRepeat, &m_nSilence,
                        &m_nLoudBox, &m_nLoudHand, &m_nLoudKnock, &m_nLoudSilence})
@@ -426,7 +425,7 @@ void CData_Basic::MoveTones(BlockCursor& cursor, bool build) {
     }
 }
 
-// Part 2, block 0x32: the mode in the high and the repeat count in the low four bits.
+// Basic block 2: 0x32: the mode in the high and the repeat count in the low four bits.
 void CData_Basic::MoveLcr(BlockCursor& cursor, bool build) {
     MoveByte(cursor, build, m_bLcr);
     if (build) {
@@ -438,7 +437,7 @@ void CData_Basic::MoveLcr(BlockCursor& cursor, bool build) {
     m_nLcrRepeat = both & 0x0F;
 }
 
-// Part 3, block 0x33.
+// Basic block 3: 0x33.
 void CData_Basic::MoveHeadSet(BlockCursor& cursor, bool build) {
     MoveByte(cursor, build, m_bLetterLarge);
     MoveByte(cursor, build, Props().m_bHeadSetTypes ? m_nHeadSet : m_bHeadSet);
@@ -449,7 +448,7 @@ void CData_Basic::MoveHeadSet(BlockCursor& cursor, bool build) {
         MoveByte(cursor, build, m_nAutoAnswerTime);
 }
 
-// Part 4, block 0x34.
+// Basic block 4: 0x34.
 void CData_Basic::MoveDisplay(BlockCursor& cursor, bool build) {
     for (int* field : {&m_bDispNumberOut, &m_bDispNumberIn, &m_nDispCall, &m_nDispCharge})
         MoveByte(cursor, build, *field);
@@ -458,7 +457,7 @@ void CData_Basic::MoveDisplay(BlockCursor& cursor, bool build) {
         MoveByte(cursor, build, m_nDisplayLanguage);
 }
 
-// Part 5, block 0x38: charge multiplier, charge text, codes and the charge counter trailer,
+// Basic block 5: 0x38: charge multiplier, charge text, codes and the charge counter trailer,
 // which older telephones leave out.
 void CData_Basic::MoveCharges(BlockCursor& cursor, bool build) {
     if (build) {
@@ -488,12 +487,12 @@ void CData_Basic::MoveCharges(BlockCursor& cursor, bool build) {
     }
 }
 
-// Part 6, block 0x11.
+// Basic block 6: 0x11.
 void CData_Basic::MoveUnitName(BlockCursor& cursor, bool build) {
     MoveText(cursor, build, m_strUnitName, kUnitNameLimit, Text::Converted);
 }
 
-// Part 7, block 0x40, or 0x41 with the second SMS capability.
+// Basic block 7: 0x40, or 0x41 with the second SMS capability.
 void CData_Basic::MoveSms(BlockCursor& cursor, bool build) {
     MoveText(cursor, build, m_strSmsServiceNo, kNumberLimit, Text::Plain);
     if (!Props().HasSmsExtension())
@@ -503,7 +502,7 @@ void CData_Basic::MoveSms(BlockCursor& cursor, bool build) {
     MoveText(cursor, build, m_strSmsServiceNo3, kSmsServiceNoExtLimit, Text::Plain);
 }
 
-// Part 8, block 0x35 or 0x37: the telephone's byte says "no link end info", hence inverted.
+// Basic block 8: 0x35 or 0x37: the telephone's byte says "no link end info", hence inverted.
 void CData_Basic::MoveKeypad(BlockCursor& cursor, bool build) {
     MoveByte(cursor, build, m_nKeypad);
     if (build)
