@@ -218,7 +218,7 @@ int CData_MsnPara::WriteBlock(std::uint8_t* block) const {
     if (props.m_bMsnDeflection != 0) {
         out.Text(m_strCallDelectionNo, kNumberMax, false);
         out.Byte(kTaxLimitLength);
-        out.Word(m_nTaxLimit);
+        out.Word(SentTaxLimit());
     }
     return out.Length();
 }
@@ -276,11 +276,13 @@ std::string CData_MsnPara::GetInfo(int which) const {
     }
 }
 
-std::string CData_MsnPara::TaxLimitInfo() const {
+int CData_MsnPara::SentTaxLimit() const {
     const int phoneType = TheApp().PhoneType();
-    if (phoneType == kPhoneTX08 || phoneType == kPhoneTX08U)
-        m_nTaxLimit = 0;
-    if (m_nTaxLimit == 0)
+    return phoneType == kPhoneTX08 || phoneType == kPhoneTX08U ? 0 : m_nTaxLimit;
+}
+
+std::string CData_MsnPara::TaxLimitInfo() const {
+    if (SentTaxLimit() == 0)
         return LoadUiString(IDS_STR_MSNPARA_NOLIMIT);
-    return FormatNumber("%01lld", m_nTaxLimit);
+    return FormatNumber("%01lld", SentTaxLimit());
 }

@@ -2,6 +2,7 @@
 
 #include "common_files/ResourceIds.h"
 #include "data/CData.h"
+#include "types/FieldFormat.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,8 +19,8 @@ class CData_MsnPara : public CData {
 public:
     static constexpr std::uint8_t kBlockId = 0x60;
     static constexpr int kRecordCount = 10;
-    static constexpr std::size_t kNumberMax = 26; // Msn, MsnAws, CallDelectionNo
-    static constexpr std::size_t kTxtMax = 8;
+    static constexpr std::size_t kNumberMax = FieldFormats::kMsnNumber.maxLength;
+    static constexpr std::size_t kTxtMax = FieldFormats::kMsnTxt.maxLength;
 
     CData_MsnPara();
 
@@ -33,7 +34,7 @@ public:
     int MoveBlock(int dataDir, std::uint8_t* block, int arg) override;
     // Texts of the MSN list and the printout (0 number, 1 Msn, 2 Txt, 3 Loud, 4 Melody, 5 MsnAws,
     // 6 PayCounter, 7 LoudIntern, 8 MelodyIntern, 9 CallDelectionNo, 10 TaxLimit). Column 10
-    // clears the limit when there is none to show (see m_nTaxLimit).
+    // shows "no limit" for a telephone without charge limits.
     std::string GetInfo(int which) const override;
 
     int m_nLoud = 3;
@@ -45,13 +46,15 @@ public:
     std::string m_strTxt;
     std::string m_strMsnAws;
     std::string m_strCallDelectionNo;
-    // 0 means no limit. Mutable because showing the limit column of a telephone without
-    // charge limits (TX08, TX08U) sets it to 0, so the next write sends no stale limit.
-    mutable int m_nTaxLimit = 0;
+    // 0 means no limit. A telephone without charge limits (TX08, TX08U) is sent 0; the record
+    // keeps its value, so that showing the list never changes the document.
+    int m_nTaxLimit = 0;
 
 private:
     void MoveFields(bool read);
     int WriteBlock(std::uint8_t* block) const;
     int ReadBlock(const std::uint8_t* block);
     std::string TaxLimitInfo() const;
+    // The limit the telephone gets: 0 for a telephone without charge limits.
+    int SentTaxLimit() const;
 };

@@ -2,10 +2,15 @@
 
 #include "common_files/ResourceIds.h"
 #include "pages/CPpE_Basic.h"
+#include "pages/CPpE_BasicDial.h"
+#include "pages/CPpE_BasicSignal.h"
 #include "pages/CPpPlaceholder.h"
 #include "pages/CPpS_Comm.h"
 #include "pages/CPpS_DialName.h"
 #include "pages/CPpS_DialVip.h"
+#include "pages/CPpS_Messaging.h"
+#include "pages/CPpS_MsnPara.h"
+#include "pages/CPpS_PayCounter.h"
 
 #include <map>
 
@@ -16,6 +21,26 @@ std::map<unsigned, Creator>& Creators() {
     static std::map<unsigned, Creator> creators{
         {IDD_DLGE_BASIC, [](const PageSet::Entry&, CData_All& data,
                             CTF10CfApp& app) { return std::make_unique<CPpE_Basic>(data, app); }},
+        {IDD_DLGE_BASICDIAL,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpE_BasicDial>(data, app);
+         }},
+        {IDD_DLGE_BASICSIGNAL,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpE_BasicSignal>(data, app);
+         }},
+        {IDD_DLGS_MSNPARA,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpS_MsnPara>(data, app);
+         }},
+        {IDD_DLGS_PAYCOUNTER,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpS_PayCounter>(data, app);
+         }},
+        {IDD_DLGS_MESSAGING,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpS_Messaging>(data, app);
+         }},
         {IDD_DLGS_COMM, [](const PageSet::Entry&, CData_All& data,
                            CTF10CfApp& app) { return std::make_unique<CPpS_Comm>(data, app); }},
         {IDD_DLGS_DIALNAME,
