@@ -253,8 +253,7 @@ int StrToTxt(std::string& out, const char* text) {
 }
 
 int StrToPayMult(std::string& out, const char* text) {
-    return ReadCut(out, text, StrToPayMultStr, FieldFormats::kPayMult.MaxLength(),
-                   "StrToPayMult");
+    return ReadCut(out, text, StrToPayMultStr, FieldFormats::kPayMult.MaxLength(), "StrToPayMult");
 }
 
 int StrToPayStr(std::string& out, const char* text) {
@@ -292,7 +291,9 @@ int StrToOemString(std::string& out, const char* text) {
 }
 
 int StrToUnitName(std::string& out, const char* text) {
-    return ReadLimited(out, text, {StrToNameStr, 1, FieldFormats::kUnitName.MaxLength(), TooLong::Cut}, "StrToUnitName");
+    return ReadLimited(out, text,
+                       {StrToNameStr, 1, FieldFormats::kUnitName.MaxLength(), TooLong::Cut},
+                       "StrToUnitName");
 }
 
 int StrToCallDeflectionNumber(std::string& out, const char* text) {

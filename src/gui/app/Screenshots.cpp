@@ -5,10 +5,12 @@
 #include "CMainFrame.h"
 #include "CTF10CfGuiApp.h"
 #include "common_files/CLanguageInfo.h"
+#include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
 #include "link/CDlg_Trans.h"
 #include "link/TransferSession.h"
+#include "pages/CDlge_MsnPara.h"
 #include "pages/CPropertyPageBase.h"
 #include "pages/CPropertySheetView.h"
 
@@ -21,6 +23,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <cstdio>
+#include <functional>
 
 namespace Screenshots {
 namespace {
@@ -83,6 +86,38 @@ QPixmap TransferFailed(CTF10CfGuiApp& app, QWidget* parent) {
     return picture;
 }
 
+// The general settings pages of the sheet at the window's size, and the MSN dialog.
+bool GeneralPages(CTF10CfGuiApp& app, QWidget& window,
+                  const std::function<QString(const char*)>& path) {
+    CTF10CfView* view = app.View();
+    if (!view || !view->Sheet())
+        return true;
+    struct Shot {
+        unsigned templateId;
+        const char* name;
+    };
+    static constexpr Shot kShots[] = {
+        {IDD_DLGE_BASIC, "page_basic"},        {IDD_DLGE_BASICSIGNAL, "page_signal"},
+        {IDD_DLGE_BASICDIAL, "page_dial"},     {IDD_DLGS_MSNPARA, "page_msn"},
+        {IDD_DLGS_PAYCOUNTER, "page_charges"}, {IDD_DLGS_MESSAGING, "page_messaging"},
+    };
+    bool written = true;
+    for (const Shot& shot : kShots) {
+        const int position = view->PagePosition(shot.templateId);
+        if (position < 0 || !view->Sheet()->SetActivePage(position))
+            continue;
+        QApplication::processEvents();
+        written &= Save(WithCaption(window), path(shot.name));
+    }
+    view->Sheet()->SetActivePage(0);
+    if (app.App().m_pDataDoc) {
+        CDlge_MsnPara dialog(*app.App().m_pDataDoc, app.App(), 9, &window);
+        dialog.adjustSize();
+        written &= Save(WithCaption(dialog), path("msn_dialog"));
+    }
+    return written;
+}
+
 } // namespace
 
 bool Write(CTF10CfGuiApp& app, const QString& directory) {
@@ -112,6 +147,7 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             written &= Save(WithCaption(window), path("mainwindow_comm"));
             view->Sheet()->SetActivePage(0);
         }
+        written &= GeneralPages(app, window, path);
         written &= Save(OpenedMenu(*window.HelpMenu()), path("helpmenu"));
         AboutBox about(app.Edition(), &window);
         about.adjustSize();

@@ -10,8 +10,8 @@
 #include "platform/Cp1252.h"
 #include "types/FieldFormat.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -63,15 +63,15 @@ void CDlge_MsnPara::BuildControls() {
     m_pMsn = NewFieldEdit(this, IDC_MSNPARA_MSN, FieldFormats::kMsnNumber);
     AddRow(head, NewLabel(this, 0, tr("Number:")), m_pMsn);
     m_pTxt = NewFieldEdit(this, IDC_MSNPARA_TXT, FieldFormats::kMsnTxt);
-    m_pTxtLabel = AddRow(head, NewLabel(this, IDC_MSNPARA_TXT_STATIC, tr("Name (5 characters):")),
-                         m_pTxt);
+    m_pTxtLabel =
+        AddRow(head, NewLabel(this, IDC_MSNPARA_TXT_STATIC, tr("Name (5 characters):")), m_pTxt);
     layout->addLayout(head);
     auto* ringing = new QHBoxLayout;
     ringing->addWidget(BuildRingingGroup(m_external, IDC_MSNPARA_LOUD, IDC_MSNPARA_LOUD_TUMESCENT,
                                          IDC_MSNPARA_MELODY, tr("External calls")));
-    m_pInternalGroup = BuildRingingGroup(m_internal, IDC_MSNPARA_LOUDINTERN,
-                                         IDC_MSNPARA_LOUDINTERN_TUMESCENT,
-                                         IDC_MSNPARA_MELODYINTERN, tr("Internal calls"));
+    m_pInternalGroup =
+        BuildRingingGroup(m_internal, IDC_MSNPARA_LOUDINTERN, IDC_MSNPARA_LOUDINTERN_TUMESCENT,
+                          IDC_MSNPARA_MELODYINTERN, tr("Internal calls"));
     ringing->addWidget(m_pInternalGroup);
     layout->addLayout(ringing);
     layout->addWidget(BuildNumberGroup());
@@ -107,8 +107,7 @@ QGroupBox* CDlge_MsnPara::BuildNumberGroup() {
     AddRow(grid, NewLabel(m_pLimitGroup, 0, tr("Call deflection:")), m_pCallDelectionNo);
     m_pAws = NewFieldEdit(m_pLimitGroup, IDC_MSNPARA_MSNAWS, FieldFormats::kMsnNumber);
     m_pAwsLabel = AddRow(
-        grid, NewLabel(m_pLimitGroup, IDC_MSNPARA_MSNAWS_STATIC, tr("Forwarding number:")),
-        m_pAws);
+        grid, NewLabel(m_pLimitGroup, IDC_MSNPARA_MSNAWS_STATIC, tr("Forwarding number:")), m_pAws);
     // Label 9157 only carries the mailbox wording for the forwarding label.
     m_pMailboxText =
         NewLabel(m_pLimitGroup, IDC_MSNPARA_MAILBOX_STATIC, tr("Mailbox client number:"));
@@ -150,9 +149,8 @@ void CDlge_MsnPara::Load() {
     m_pTaxLimit->setText(QString::number(m_msn.m_nTaxLimit));
     m_strAws = m_msn.m_strMsnAws;
     m_strClientNumber = m_data.m_Cfg.m_VoiceMail.m_strVoiceMailClientNumber;
-    const bool mailboxPhone =
-        props.m_bVoiceMail != 0 ||
-        m_data.m_Cfg.m_VersionModule[0].m_nModuleType == kAnswerMachineModule;
+    const bool mailboxPhone = props.m_bVoiceMail != 0 ||
+                              m_data.m_Cfg.m_VersionModule[0].m_nModuleType == kAnswerMachineModule;
     m_bMailboxOffered = mailboxPhone && m_nIndex == kMailboxMsn;
     m_bMailboxShown = m_bMailboxOffered && !m_strClientNumber.empty();
     m_pMailbox->setVisible(m_bMailboxOffered);
@@ -228,9 +226,9 @@ void CDlge_MsnPara::ApplyMailboxMode() {
     m_pAwsLabel->setText(mailbox ? m_pMailboxText->text() : m_strAwsText);
     m_pAws->setText(Cp1252::ToQString(mailbox ? m_strClientNumber : m_strAws));
     const bool limits = m_app.Properties().m_bMsnDeflection != 0;
-    for (QWidget* widget : {static_cast<QWidget*>(m_external.slider->parentWidget()),
-                            static_cast<QWidget*>(m_pCallDelectionNo), m_pLimitOn,
-                            static_cast<QWidget*>(m_pTaxLimit)})
+    const std::initializer_list<QWidget*> ringingAndLimit = {
+        m_external.slider->parentWidget(), m_pCallDelectionNo, m_pLimitOn, m_pTaxLimit};
+    for (QWidget* widget : ringingAndLimit)
         widget->setEnabled(!mailbox);
     if (!mailbox) {
         m_pLimitOn->setEnabled(limits && !IsTx08(m_data.m_Version.m_nPhoneType));
@@ -254,8 +252,8 @@ void CDlge_MsnPara::accept() {
 
 void CDlge_MsnPara::Store() {
     m_fields.Store();
-    for (auto [ringing, field] : {std::pair{&m_external, &m_msn.m_nLoud},
-                                  std::pair{&m_internal, &m_msn.m_nLoudIntern}}) {
+    for (auto [ringing, field] :
+         {std::pair{&m_external, &m_msn.m_nLoud}, std::pair{&m_internal, &m_msn.m_nLoudIntern}}) {
         if (LoudOf(*ringing) != ringing->shownLoud)
             *field = LoudOf(*ringing);
     }

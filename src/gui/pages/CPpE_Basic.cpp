@@ -9,7 +9,9 @@
 #include "docview/CTF10CfView.h"
 #include "docview/TransferCommands.h"
 #include "pages/CPropertySheetView.h"
+#include "pages/CharFilterValidator.h"
 #include "platform/Cp1252.h"
+#include "types/FieldFormat.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <algorithm>
 
 namespace {
@@ -47,7 +48,10 @@ constexpr unsigned kAutoAnswerList = 9177;
 constexpr unsigned kAutoAnswerLabel = 9178;
 constexpr unsigned kModuleFrame = 9190;
 constexpr unsigned kFirstModuleBox = 9191;
+constexpr unsigned kHeadSetNote = 9197;
 constexpr int kCountryOther = 255;
+// The country list: entry n for the code n, then one entry for every other country.
+constexpr int kCountryCodes = 19;
 
 struct PhoneTypeEntry {
     int code;
@@ -116,15 +120,11 @@ QLabel* CPpE_Basic::AddRow(QGridLayout* grid, unsigned labelId, const QString& t
     return label;
 }
 
-QLineEdit* CPpE_Basic::NewEdit(unsigned id, int maxLength, const char* allowed) {
+// Every text field takes what its document reader and block take, and beeps at the rest.
+QLineEdit* CPpE_Basic::NewEdit(unsigned id, const FieldFormat& format) {
     auto* edit = new QLineEdit(this);
     UiTextApply::SetId(edit, id);
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    if (allowed) {
-        const QRegularExpression pattern(QString::fromLatin1(allowed));
-        edit->setValidator(new QRegularExpressionValidator(pattern, edit));
-    }
+    CharFilterValidator::Attach(edit, format);
     return edit;
 }
 
@@ -163,6 +163,9 @@ void CPpE_Basic::BuildControls() {
 
     m_pHeadSetList = NewList(kHeadSetList);
     m_pHeadSetListLabel = AddRow(grid, kHeadSetListLabel, tr("Headset"), m_pHeadSetList);
+    m_pHeadSetNote = new QLabel(tr("(as connected to the telephone)"), this);
+    UiTextApply::SetId(m_pHeadSetNote, kHeadSetNote);
+    grid->addWidget(m_pHeadSetNote, grid->rowCount() - 1, 2);
     m_pHeadSetType = NewList(kHeadSetTypeList);
     m_pHeadSetTypeLabel = AddRow(grid, kHeadSetTypeLabel, tr("Headset type"), m_pHeadSetType);
     m_pAutoAnswer = NewList(kAutoAnswerList);
@@ -170,15 +173,15 @@ void CPpE_Basic::BuildControls() {
     m_pKeypad = NewList(kKeypadList);
     m_pKeypadLabel = AddRow(grid, kKeypadLabel, tr("Keypad"), m_pKeypad);
 
-    m_pParkCode = NewEdit(kParkCodeEdit, kParkCodeMax, "[0-9]*");
+    m_pParkCode = NewEdit(kParkCodeEdit, FieldFormats::kParkCode);
     m_pParkCodeLabel = AddRow(grid, IDC_BASIC_PARKCODE_STATIC, tr("Park code"), m_pParkCode);
-    m_pPayMult = NewEdit(kPayMultEdit, 0, "[0-9]*(,[0-9]*)?");
+    m_pPayMult = NewEdit(kPayMultEdit, FieldFormats::kPayMult);
     m_pPayMultLabel = AddRow(grid, IDC_BASIC_PAYMULT_STATIC, tr("Charge factor"), m_pPayMult);
-    m_pPayStr = NewEdit(kPayStrEdit, kPayStrMax, nullptr);
+    m_pPayStr = NewEdit(kPayStrEdit, FieldFormats::kPayStr);
     AddRow(grid, IDC_BASIC_PAYSTR_STATIC, tr("Currency"), m_pPayStr);
-    m_pUnitName = NewEdit(kUnitNameEdit, kUnitNameMax, nullptr);
+    m_pUnitName = NewEdit(kUnitNameEdit, FieldFormats::kUnitName);
     AddRow(grid, IDC_BASIC_UNIT_NAME_STATIC, tr("Unit name"), m_pUnitName);
-    m_pSmsServiceNo = NewEdit(kSmsServiceNoEdit, kSmsServiceNoMax, "[0-9]*");
+    m_pSmsServiceNo = NewEdit(kSmsServiceNoEdit, FieldFormats::kSmsServiceNo);
     m_pSmsServiceNoLabel =
         AddRow(grid, kSmsServiceNoLabel, tr("SMS service number"), m_pSmsServiceNo);
 
@@ -221,10 +224,7 @@ void CPpE_Basic::ConnectControls() {
 
 void CPpE_Basic::FillLists() {
     FillPhoneTypeList();
-    m_pCountry->clear();
-    const int country = Data().m_Version.m_nCountry;
-    m_pCountry->addItem(country == kCountryOther ? QStringLiteral("-") : QString::number(country),
-                        country);
+    FillCountryList();
     if (m_pKeypad->count() == 0) {
         m_pKeypad->addItem(UiString(IDS_STR_BASIC_KEYPAD1, QStringLiteral("1")));
         m_pKeypad->addItem(UiString(IDS_STR_BASIC_KEYPAD2, QStringLiteral("2")));
@@ -237,6 +237,18 @@ void CPpE_Basic::FillLists() {
     }
     FillHeadSetLists();
     ApplyListRules();
+}
+
+// The countries by name from the user-interface texts; a code the list does not hold is shown
+// as no selection and stays in the version record, which this page never writes.
+void CPpE_Basic::FillCountryList() {
+    m_pCountry->clear();
+    for (int code = 0; code < kCountryCodes; ++code) {
+        const unsigned id = IDS_STR_COUNTRY_FIRST + static_cast<unsigned>(code);
+        m_pCountry->addItem(UiString(id, QString::number(code)), code);
+    }
+    m_pCountry->addItem(UiString(IDS_STR_COUNTRY_OTHER, QStringLiteral("-")), kCountryOther);
+    m_pCountry->setCurrentIndex(m_pCountry->findData(Data().m_Version.m_nCountry));
 }
 
 void CPpE_Basic::FillPhoneTypeList() {
@@ -285,6 +297,7 @@ void CPpE_Basic::ApplyListRules() {
     m_pHeadSet->setVisible(!types);
     m_pHeadSetList->setVisible(types);
     m_pHeadSetListLabel->setVisible(types);
+    m_pHeadSetNote->setVisible(types);
     m_pHeadSetType->setVisible(props.m_bHeadSetTypeSelect != 0);
     m_pHeadSetTypeLabel->setVisible(props.m_bHeadSetTypeSelect != 0);
     m_pAutoAnswer->setVisible(props.m_bAutoAnswer != 0);
@@ -389,20 +402,25 @@ bool CPpE_Basic::StoreToData(QString& error) {
     DerivePropertiesForPageType();
     const PhoneTypeProperties& props = App().Properties();
     CData_Basic& basic = Data().m_Cfg.m_Basic;
-    basic.m_bKM1 = m_pKM1->isChecked() ? 1 : 0;
-    basic.m_bLetterLarge = m_pLetterLarge->isChecked() ? 1 : 0;
+    // What a rule of the telephone type only shows (a box unticked and disabled, the park code
+    // emptied) stays in the document; the type change itself clears it (ClearWhatTheTypeLacks).
+    if (m_pKM1->isEnabled())
+        basic.m_bKM1 = m_pKM1->isChecked() ? 1 : 0;
+    if (m_pLetterLarge->isEnabled())
+        basic.m_bLetterLarge = m_pLetterLarge->isChecked() ? 1 : 0;
     basic.m_bHeadSet = m_pHeadSet->isChecked() ? 1 : 0;
     basic.m_nHeadSet = std::max(m_pHeadSetList->currentIndex(), 0);
     basic.m_nHeadSetType = std::max(m_pHeadSetType->currentIndex(), 0);
     basic.m_nAutoAnswerTime = std::max(m_pAutoAnswer->currentIndex(), 0);
-    basic.m_strParkCode = ToData(m_pParkCode);
+    if (m_pParkCode->isEnabled())
+        basic.m_strParkCode = ToData(m_pParkCode);
     if (!props.m_bSmsExt && !props.m_bSmsExt2)
         basic.m_strSmsServiceNo = ToData(m_pSmsServiceNo);
     basic.m_strPayMult = ToData(m_pPayMult);
     basic.m_strPayStr = ToData(m_pPayStr);
     basic.m_strUnitName = ToData(m_pUnitName);
     basic.m_nKeypad = std::max(m_pKeypad->currentIndex(), 0);
-    for (int slot = 0; slot < kModuleBoxes; ++slot) {
+    for (int slot = 0; slot < kModuleBoxes && !m_pModuleFrame->isHidden(); ++slot) {
         const int ticked =
             slot == 0 ? CData_VersionModule::kAnswerMachine : CData_VersionModule::kKM2;
         Data().m_Cfg.m_VersionModule[slot].m_nModuleType =
@@ -431,7 +449,35 @@ void CPpE_Basic::OnPhoneTypeChosen(int position) {
     App().m_bAppDialName = appDialName;
     App().DerivatToProperties(type);
     Data().m_Version.m_nPhoneType = type;
-    OnModuleChanged();
+    FollowModules(true);
+}
+
+// A type chosen by hand takes out of the document what that telephone cannot have.
+void CPpE_Basic::ClearWhatTheTypeLacks() {
+    const PhoneTypeProperties& props = App().Properties();
+    CData_All& data = Data();
+    CData_Basic& basic = data.m_Cfg.m_Basic;
+    const int type = m_nPhoneType;
+    if (IsTx08(type)) {
+        basic.m_strParkCode.clear();
+        basic.m_nPabxType = 0;
+        basic.m_strDirectCall.clear();
+        basic.m_bFreeSpeakSilence = 0;
+        for (CData_MsnPara& msn : data.m_Cfg.m_MsnPara)
+            msn.m_nTaxLimit = 0;
+    }
+    if (!props.m_bLetterLarge)
+        basic.m_bLetterLarge = 0;
+    if (!props.m_bModuleKM1)
+        basic.m_bKM1 = 0;
+    if (!IsTx22(type)) {
+        for (CData_VersionModule& module : data.m_Cfg.m_VersionModule)
+            module.m_nModuleType = CData_VersionModule::kNone;
+    }
+    const bool plainSeries = type == kPhoneTF10 || type == kPhoneTF14 || type == kPhoneTF16 ||
+                             type == kPhoneTF20 || type == kPhoneTF22;
+    if (!plainSeries)
+        basic.m_bAutoExt = 0;
 }
 
 void CPpE_Basic::OnAnswerMachineModuleClicked(bool ticked) {
@@ -440,8 +486,12 @@ void CPpE_Basic::OnAnswerMachineModuleClicked(bool ticked) {
     OnModuleChanged();
 }
 
-// The page goes into the document, and the optional pages follow the telephone and modules.
 void CPpE_Basic::OnModuleChanged() {
+    FollowModules(false);
+}
+
+// The page goes into the document, and the optional pages follow the telephone and modules.
+void CPpE_Basic::FollowModules(bool typeChosen) {
     CTF10CfView* view = View();
     QString error;
     // The view stores the active page; this page is the active one while the user works on it.
@@ -449,6 +499,8 @@ void CPpE_Basic::OnModuleChanged() {
         view->MoveDataViewToDoc();
     else if (!StoreToData(error))
         ShowMessage(QMessageBox::Warning, error);
+    if (typeChosen)
+        ClearWhatTheTypeLacks();
     FillLists();
     ApplyTypeRules();
     // The rules may have emptied the park code or unticked the modules of a telephone without

@@ -40,8 +40,8 @@ bool IsPlainSeries(int type) {
 
 // Telephones that cannot keep the PABX line at low power.
 bool HasNoLowPowerPabx(int type) {
-    for (const int none : {kPhoneTX08, kPhoneTX08U, kPhoneTX12, kPhoneTF16, kPhoneTX16,
-                           kPhoneTX22, kPhoneTX22U}) {
+    for (const int none :
+         {kPhoneTX08, kPhoneTX08U, kPhoneTX12, kPhoneTF16, kPhoneTX16, kPhoneTX22, kPhoneTX22U}) {
         if (type == none)
             return true;
     }
@@ -117,8 +117,8 @@ QGroupBox* CPpE_BasicDial::BuildLcrGroup() {
     m_pLcr = NewCheck(m_pLcrFrame, IDC_BASICDIAL_LCR, tr("Least-cost routing on"));
     grid->addWidget(m_pLcr, 0, 0, 1, 2);
     m_pLcrMode = NewList(m_pLcrFrame, IDC_BASICDIAL_LCRMODE);
-    m_pLcrModeLabel = AddRow(
-        grid, NewLabel(m_pLcrFrame, IDC_BASICDIAL_LCRMODE_STATIC, tr("Mode:")), m_pLcrMode);
+    m_pLcrModeLabel =
+        AddRow(grid, NewLabel(m_pLcrFrame, IDC_BASICDIAL_LCRMODE_STATIC, tr("Mode:")), m_pLcrMode);
     m_pLcrRepeat = NewList(m_pLcrFrame, IDC_BASICDIAL_LCRREPEAT);
     m_pLcrRepeatLabel = AddRow(
         grid, NewLabel(m_pLcrFrame, IDC_BASICDIAL_LCRREPEAT_STATIC, tr("Repeats:")), m_pLcrRepeat);
@@ -132,9 +132,9 @@ QGroupBox* CPpE_BasicDial::BuildFilterGroup() {
     m_pDialFilterUse = NewList(group, IDC_BASICDIAL_DIALFILTERUSE);
     AddRow(grid, NewLabel(group, 0, tr("Dial filter:")), m_pDialFilterUse);
     m_pCallFilterUse = NewList(group, IDC_BASICDIAL_CALLFILTERUSE);
-    m_pCallFilterUseLabel = AddRow(
-        grid, NewLabel(group, IDC_BASICDIAL_CALLFILTERUSE_STATIC, tr("Call filter:")),
-        m_pCallFilterUse);
+    m_pCallFilterUseLabel =
+        AddRow(grid, NewLabel(group, IDC_BASICDIAL_CALLFILTERUSE_STATIC, tr("Call filter:")),
+               m_pCallFilterUse);
     return group;
 }
 
@@ -181,9 +181,8 @@ void CPpE_BasicDial::FillLists() {
     for (int position = 0; position < 3; ++position)
         m_pLcrMode->addItem(modes[position], kLcrModes[position]);
     FillNumbered(m_pLcrRepeat, kLcrRepeats, QStringLiteral("%1"));
-    FillList(m_pDialFilterUse,
-             {IDS_STR_BASICDIAL_DIALFILTERUSE0, IDS_STR_BASICDIAL_DIALFILTERUSE1,
-              IDS_STR_BASICDIAL_DIALFILTERUSE2});
+    FillList(m_pDialFilterUse, {IDS_STR_BASICDIAL_DIALFILTERUSE0, IDS_STR_BASICDIAL_DIALFILTERUSE1,
+                                IDS_STR_BASICDIAL_DIALFILTERUSE2});
     FillList(m_pCallFilterUse,
              {IDS_STR_BASICDIAL_CALLFILTERUSE0, IDS_STR_BASICDIAL_CALLFILTERUSE1,
               IDS_STR_BASICDIAL_CALLFILTERUSE2, IDS_STR_BASICDIAL_CALLFILTERUSE3});

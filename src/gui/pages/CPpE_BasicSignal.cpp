@@ -84,18 +84,18 @@ QGroupBox* CPpE_BasicSignal::BuildLoudnessGroup() {
     m_pLoudBox = AddSlider(grid, IDC_BASICSIGNAL_LOUDBOX, 0, tr("Loudspeaker:"));
     m_pLoudHand = AddSlider(grid, IDC_BASICSIGNAL_LOUDHAND, 0, tr("Handset:"));
     m_pLoudKnock = AddSlider(grid, IDC_BASICSIGNAL_LOUDKNOCK, 0, tr("Call waiting:"));
-    m_pLoudAlarmCall = AddSlider(grid, IDC_BASICSIGNAL_LOUDALARMCALL,
-                                 IDC_BASICSIGNAL_LOUDALARMCALL_STATIC, tr("Alarm call:"),
-                                 &m_pLoudAlarmCallLabel);
-    m_pLoudSilence = AddSlider(grid, IDC_BASICSIGNAL_LOUDSILENCE,
-                               IDC_BASICSIGNAL_LOUDSILENCE_STATIC, tr("Do not disturb:"),
-                               &m_pLoudSilenceLabel);
-    m_pLoudAttention = AddSlider(grid, IDC_BASICSIGNAL_LOUDATTENTION,
-                                 IDC_BASICSIGNAL_LOUDATTENTION_STATIC, tr("Attention tone:"),
-                                 &m_pLoudAttentionLabel);
-    m_pLoudAnswerMachine = AddSlider(grid, IDC_BASICSIGNAL_LOUDANSWERMACHINE,
-                                     IDC_BASICSIGNAL_LOUDANSWERMACHINE_STATIC,
-                                     tr("Answering machine:"), &m_pLoudAnswerMachineLabel);
+    m_pLoudAlarmCall =
+        AddSlider(grid, IDC_BASICSIGNAL_LOUDALARMCALL, IDC_BASICSIGNAL_LOUDALARMCALL_STATIC,
+                  tr("Alarm call:"), &m_pLoudAlarmCallLabel);
+    m_pLoudSilence =
+        AddSlider(grid, IDC_BASICSIGNAL_LOUDSILENCE, IDC_BASICSIGNAL_LOUDSILENCE_STATIC,
+                  tr("Do not disturb:"), &m_pLoudSilenceLabel);
+    m_pLoudAttention =
+        AddSlider(grid, IDC_BASICSIGNAL_LOUDATTENTION, IDC_BASICSIGNAL_LOUDATTENTION_STATIC,
+                  tr("Attention tone:"), &m_pLoudAttentionLabel);
+    m_pLoudAnswerMachine =
+        AddSlider(grid, IDC_BASICSIGNAL_LOUDANSWERMACHINE, IDC_BASICSIGNAL_LOUDANSWERMACHINE_STATIC,
+                  tr("Answering machine:"), &m_pLoudAnswerMachineLabel);
     return group;
 }
 
@@ -110,9 +110,8 @@ QGroupBox* CPpE_BasicSignal::BuildToneGroup() {
         grid, NewLabel(group, IDC_BASICSIGNAL_TONEKNOCKINTERN_STATIC, tr("Internal waiting:")),
         m_pToneKnockIntern);
     m_pSilence = NewList(group, IDC_BASICSIGNAL_SILENCE);
-    m_pSilenceLabel =
-        AddRow(grid, NewLabel(group, IDC_BASICSIGNAL_SILENCE_STATIC, tr("Do not disturb:")),
-               m_pSilence);
+    m_pSilenceLabel = AddRow(
+        grid, NewLabel(group, IDC_BASICSIGNAL_SILENCE_STATIC, tr("Do not disturb:")), m_pSilence);
     m_pToneError = NewCheck(group, IDC_BASICSIGNAL_TONEERROR, tr("Error tone"));
     m_pToneQuit = NewCheck(group, IDC_BASICSIGNAL_TONEQUIT, tr("Confirmation tone"));
     m_pKnockRepeat = NewCheck(group, IDC_BASICSIGNAL_KNOCKREPEAT, tr("Repeat call waiting"));
@@ -134,8 +133,8 @@ QGroupBox* CPpE_BasicSignal::BuildDisplayGroup() {
     for (QCheckBox* box : {m_pDispNumberOut, m_pDispNumberIn, m_pDispNumberListLed, m_pLinkEndInfo})
         grid->addWidget(box, grid->rowCount(), 0, 1, 2);
     m_pDispCall = NewList(group, IDC_BASICSIGNAL_DISPCALL);
-    m_pDispCallLabel = AddRow(
-        grid, NewLabel(group, IDC_BASICSIGNAL_DISPCALL_STATIC, tr("Caller:")), m_pDispCall);
+    m_pDispCallLabel =
+        AddRow(grid, NewLabel(group, IDC_BASICSIGNAL_DISPCALL_STATIC, tr("Caller:")), m_pDispCall);
     m_pDispCharge = NewList(group, IDC_BASICSIGNAL_DISPCHARGE);
     m_pDispChargeLabel = AddRow(
         grid, NewLabel(group, IDC_BASICSIGNAL_DISPCHARGE_STATIC, tr("Charges:")), m_pDispCharge);
@@ -182,10 +181,10 @@ void CPpE_BasicSignal::BindFields() {
     for (const auto& [slider, field] : sliders)
         m_fields.AddSlider(slider, *field);
     const std::pair<QComboBox*, int*> lists[] = {
-        {m_pToneKnock, &basic.m_nToneKnock},     {m_pToneKnockIntern, &basic.m_nToneKnockIntern},
-        {m_pSilence, &basic.m_nSilence},         {m_pDispCall, &basic.m_nDispCall},
-        {m_pDispCharge, &basic.m_nDispCharge},   {m_pDisplayLanguage, &basic.m_nDisplayLanguage},
-        {m_pStatusLed, &basic.m_nStatusLed},     {m_pSkPhonebook, &basic.m_nSkPhonebook},
+        {m_pToneKnock, &basic.m_nToneKnock},   {m_pToneKnockIntern, &basic.m_nToneKnockIntern},
+        {m_pSilence, &basic.m_nSilence},       {m_pDispCall, &basic.m_nDispCall},
+        {m_pDispCharge, &basic.m_nDispCharge}, {m_pDisplayLanguage, &basic.m_nDisplayLanguage},
+        {m_pStatusLed, &basic.m_nStatusLed},   {m_pSkPhonebook, &basic.m_nSkPhonebook},
     };
     for (const auto& [list, field] : lists)
         m_fields.AddList(list, *field);
@@ -215,8 +214,8 @@ void CPpE_BasicSignal::FillLists() {
                                 IDS_STR_BASICSIGNAL_KNOCK2});
     else
         FillList(m_pToneKnock, {IDS_STR_BASICSIGNAL_KNOCK0, IDS_STR_BASICSIGNAL_KNOCK1});
-    FillList(m_pToneKnockIntern, {IDS_STR_BASICSIGNAL_KNOCK0, IDS_STR_BASICSIGNAL_KNOCK1,
-                                  IDS_STR_BASICSIGNAL_KNOCK2});
+    FillList(m_pToneKnockIntern,
+             {IDS_STR_BASICSIGNAL_KNOCK0, IDS_STR_BASICSIGNAL_KNOCK1, IDS_STR_BASICSIGNAL_KNOCK2});
     FillList(m_pSilence, {IDS_STR_BASICSIGNAL_SILENCE0, IDS_STR_BASICSIGNAL_SILENCE1,
                           IDS_STR_BASICSIGNAL_SILENCE2});
     FillList(m_pDispCall, {IDS_STR_BASICSIGNAL_DISPCALL0, IDS_STR_BASICSIGNAL_DISPCALL1,
@@ -297,15 +296,14 @@ void CPpE_BasicSignal::ApplyListRules() {
 
 void CPpE_BasicSignal::ApplyAudioRule() {
     const bool audio = App().Properties().m_bAudio != 0;
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{m_pAudioFrame, m_pMelodyOut, m_pAnnounceOut,
-                                         m_pOpenListeningOut, m_pIntercomOut}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_pAudioFrame, m_pMelodyOut, m_pAnnounceOut, m_pOpenListeningOut, m_pIntercomOut}) {
         widget->setVisible(audio);
         if (auto* box = qobject_cast<QCheckBox*>(widget); box && !audio)
             box->setChecked(false);
     }
-    const bool answerMachine = audio && Data().m_Cfg.m_VersionModule[0].m_nModuleType ==
-                                            kAnswerMachineModule;
+    const bool answerMachine =
+        audio && Data().m_Cfg.m_VersionModule[0].m_nModuleType == kAnswerMachineModule;
     m_pABListeningOut->setVisible(answerMachine);
     if (!answerMachine)
         m_pABListeningOut->setChecked(false);

@@ -2,6 +2,7 @@
 
 #include "app/CTF10CfApp.h"
 #include "common_files/ResourceIds.h"
+#include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "pages/CDlge_MsnPara.h"
 #include "pages/CListCtrl_RepBar.h"
@@ -33,8 +34,8 @@ CPpS_MsnPara::CPpS_MsnPara(CData_All& data, CTF10CfApp& app, QWidget* parent)
     : CPropertyPageBase(IDD_DLGS_MSNPARA, data, app, parent), m_pList(new CListCtrl_RepBar(this)),
       m_pNote1(NewLabel(this, IDC_MSNPARA_NOTE1,
                         tr("Double-click an MSN, or select it and press Enter, to edit it."))),
-      m_pNote2(NewLabel(this, IDC_MSNPARA_NOTE2,
-                        tr("Name and ringing apply to calls to that MSN."))) {
+      m_pNote2(
+          NewLabel(this, IDC_MSNPARA_NOTE2, tr("Name and ringing apply to calls to that MSN."))) {
     UiTextApply::SetId(m_pList, IDC_MSNPARA_LST);
     m_pList->installEventFilter(this);
     connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
@@ -80,9 +81,9 @@ void CPpS_MsnPara::PlaceNotes() {
 
 void CPpS_MsnPara::Refill() {
     const int rows = m_pList->topLevelItemCount();
-    const int columns =
-        App().Properties().m_nFirmwareVersion >= kFirmwareAllColumns ? kColumns
-                                                                      : kFirstFirmware2000Column;
+    const int columns = App().Properties().m_nFirmwareVersion >= kFirmwareAllColumns
+                            ? kColumns
+                            : kFirstFirmware2000Column;
     for (int row = 0; row < rows; ++row) {
         const CData_MsnPara& msn = Data().m_Cfg.m_MsnPara[static_cast<std::size_t>(row)];
         for (int column = 0; column < kColumns; ++column) {
@@ -91,8 +92,8 @@ void CPpS_MsnPara::Refill() {
                 text = Cp1252::ToQString(msn.GetInfo(kColumnInfo[column]));
             if (column == kNameColumn && text.isEmpty())
                 text = PlaceholderName(row);
-            m_pList->SetCellText(row, column, column < columns ? QStringLiteral("  ") + text
-                                                               : QString());
+            m_pList->SetCellText(row, column,
+                                 column < columns ? QStringLiteral("  ") + text : QString());
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/Cp1252.h"
 #include "types/CData_Types.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -93,15 +94,15 @@ void CPpS_PayCounter::Refill() {
         m_pList->SetCellText(row, 0, QStringLiteral("  ") + Cp1252::ToQString(msn.GetInfo(0)));
         m_pList->SetCellText(row, 1, QStringLiteral("  ") + Cp1252::ToQString(msn.GetInfo(1)));
         m_pList->SetCellText(
-            row, 2, Cp1252::ToQString(Amount(msn.m_nPayCounter, basic.m_strPayMult,
-                                             basic.m_strPayStr)));
+            row, 2,
+            Cp1252::ToQString(Amount(msn.m_nPayCounter, basic.m_strPayMult, basic.m_strPayStr)));
     }
-    m_pList->SetCellText(msns, 0, QStringLiteral("  ") +
-                                      UiString(IDS_STR_PAYCOUNTER_SUM, tr("Total")));
-    m_pList->SetCellText(msns, 1, QStringLiteral("  ") +
-                                      UiString(IDS_STR_PAYCOUNTER_SUMSTR, tr("all MSNs")));
+    m_pList->SetCellText(msns, 0,
+                         QStringLiteral("  ") + UiString(IDS_STR_PAYCOUNTER_SUM, tr("Total")));
     m_pList->SetCellText(
-        msns, 2, Cp1252::ToQString(Amount(sum, basic.m_strPayMult, basic.m_strPayStr)));
+        msns, 1, QStringLiteral("  ") + UiString(IDS_STR_PAYCOUNTER_SUMSTR, tr("all MSNs")));
+    m_pList->SetCellText(msns, 2,
+                         Cp1252::ToQString(Amount(sum, basic.m_strPayMult, basic.m_strPayStr)));
 }
 
 // The reset cannot be undone, so it is confirmed first; afterwards the telephone counts from

@@ -1,6 +1,7 @@
+#include "types/FieldFormat.h"
+
 #include "PropsGuard.h"
 #include "types/CData_Types.h"
-#include "types/FieldFormat.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -16,8 +17,8 @@ struct FieldCase {
     const char* name;
     FieldFormat format;
     TextReader reader;
-    char sample; // a character of the field's class
-    char foreign; // a character outside it
+    char sample;                // a character of the field's class
+    char foreign;               // a character outside it
     const char* full = nullptr; // a text of the greatest length, where sample alone is none
 };
 
@@ -74,7 +75,7 @@ TEST(FieldFormat, ChargeFactorFollowsTheCountRules) {
         const char* text;
         bool taken;
     };
-    const Case cases[] = {{"0,12", true}, {"1234", true}, {"1234,", true}, {"", true},
+    const Case cases[] = {{"0,12", true}, {"1234", true},   {"1234,", true},  {"", true},
                           {",5", false},  {"1,2,3", false}, {"12345", false}, {"1.5", false}};
     for (const Case& c : cases)
         EXPECT_EQ(F::kPayMult.Takes(c.text), c.taken) << c.text;

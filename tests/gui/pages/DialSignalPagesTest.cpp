@@ -56,7 +56,8 @@ private slots:
         QCOMPARE(basic.m_nDialFilterUse, 2);
         QCOMPARE(basic.m_nCallFilterUse, 3);
         QCOMPARE(basic.m_strDirectCall, std::string("0911*"));
-        QCOMPARE(basic.m_strVoiceBoxNo, std::string("#1")); // an internal number of two
+        // An internal number as long as the telephone's.
+        QCOMPARE(basic.m_strVoiceBoxNo, std::string("#12").substr(0, Props().m_nMsnIntLen));
     }
 
     void lcrModeShowsItsPosition_data() {
@@ -159,14 +160,15 @@ private slots:
         scope.Data().m_Cfg.m_VersionModule[0].m_nModuleType = 2;
         scope.App().DerivatToProperties(kPhoneTX22U, 4000);
         QVERIFY(Props().m_bLoud7 && Props().m_bToneBlockExt && Props().m_bAudio);
+        scope.Strings().Insert(IDS_STR_BASICSIGNAL_FRA, "French");
         CData_All& data = scope.Data();
         CData_Basic& basic = data.m_Cfg.m_Basic;
         CPpE_BasicSignal page(data, scope.App());
         page.OnSetActive();
         const std::pair<unsigned, int> sliders[] = {
-            {IDC_BASICSIGNAL_LOUDBOX, 7},       {IDC_BASICSIGNAL_LOUDHAND, 3},
-            {IDC_BASICSIGNAL_LOUDKNOCK, 7},     {IDC_BASICSIGNAL_LOUDALARMCALL, 5},
-            {IDC_BASICSIGNAL_LOUDSILENCE, 0},   {IDC_BASICSIGNAL_LOUDATTENTION, 2},
+            {IDC_BASICSIGNAL_LOUDBOX, 7},           {IDC_BASICSIGNAL_LOUDHAND, 3},
+            {IDC_BASICSIGNAL_LOUDKNOCK, 7},         {IDC_BASICSIGNAL_LOUDALARMCALL, 5},
+            {IDC_BASICSIGNAL_LOUDSILENCE, 0},       {IDC_BASICSIGNAL_LOUDATTENTION, 2},
             {IDC_BASICSIGNAL_LOUDANSWERMACHINE, 2},
         };
         for (const auto& [id, value] : sliders)
@@ -249,14 +251,14 @@ private slots:
         QTest::addColumn<bool>("listLedEnabled");
         QTest::addColumn<bool>("languageEnabled");
         QTest::addColumn<int>("knockEntries");
-        QTest::newRow("TF10 1999") << int(kPhoneTF10) << 1999 << 6 << false << true << true
-                                   << false << 3;
-        QTest::newRow("TX08 4000") << int(kPhoneTX08) << 4000 << 6 << true << false << false
-                                   << true << 2;
-        QTest::newRow("TX22U 4000") << int(kPhoneTX22U) << 4000 << 7 << true << true << false
-                                    << true << 3;
-        QTest::newRow("TX20 3400") << int(kPhoneTX20) << 3400 << 6 << false << true << false
-                                   << true << 3;
+        QTest::newRow("TF10 1999")
+            << int(kPhoneTF10) << 1999 << 6 << false << true << true << false << 3;
+        QTest::newRow("TX08 4000")
+            << int(kPhoneTX08) << 4000 << 6 << true << false << false << true << 2;
+        QTest::newRow("TX22U 4000")
+            << int(kPhoneTX22U) << 4000 << 7 << true << true << false << true << 3;
+        QTest::newRow("TX20 3400")
+            << int(kPhoneTX20) << 3400 << 6 << false << true << false << true << 3;
     }
 
     void signalControlsFollowTheTelephone() {
@@ -267,8 +269,7 @@ private slots:
         CPpE_BasicSignal page(scope.Data(), scope.App());
         page.OnSetActive();
         QTEST(Control<QSlider>(page, IDC_BASICSIGNAL_LOUDBOX)->maximum(), "loudMax");
-        QTEST(!Control<QSlider>(page, IDC_BASICSIGNAL_LOUDATTENTION)->isHidden(),
-              "attentionShown");
+        QTEST(!Control<QSlider>(page, IDC_BASICSIGNAL_LOUDATTENTION)->isHidden(), "attentionShown");
         QTEST(Control<QComboBox>(page, IDC_BASICSIGNAL_DISPCALL)->isEnabled(), "dispCallEnabled");
         QTEST(Control<QCheckBox>(page, IDC_BASICSIGNAL_DISPNUMBERLISTLED)->isEnabled(),
               "listLedEnabled");
