@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
 #include <algorithm>
 
 using namespace PageControls;
@@ -21,6 +22,9 @@ using namespace PageControls;
 namespace {
 
 constexpr int kNameColumn = 2;
+constexpr int kNumberColumns[] = {1, 7};
+// Digits a number column shows at least; longer numbers end in "...".
+constexpr int kNumberDigitsShown = 12;
 constexpr int kFirstFirmware2000Column = 5;
 constexpr int kFirmwareAllColumns = 2000;
 constexpr int kNote1Gap = 10;
@@ -37,6 +41,8 @@ CPpS_MsnPara::CPpS_MsnPara(CData_All& data, CTF10CfApp& app, QWidget* parent)
       m_pNote2(
           NewLabel(this, IDC_MSNPARA_NOTE2, tr("Name and ringing apply to calls to that MSN."))) {
     UiTextApply::SetId(m_pList, IDC_MSNPARA_LST);
+    // The list's width is the sum of its columns, which FitWidth keeps on the page.
+    m_pList->header()->setStretchLastSection(false);
     m_pList->installEventFilter(this);
     connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
     ApplyTexts();
@@ -48,7 +54,7 @@ QString CPpS_MsnPara::PlaceholderName(int index) {
 }
 
 void CPpS_MsnPara::LoadFromData() {
-    const CListCtrl_RepBar::Column columns[kColumns] = {
+    CListCtrl_RepBar::Column columns[kColumns] = {
         {UiString(IDS_STR_MSNPARA_ID, tr("No.")), 3},
         {UiString(IDS_STR_MSNPARA_MSN, tr("MSN")), 19},
         {UiString(IDS_STR_MSNPARA_TXT, tr("Name")), 8},
@@ -59,6 +65,13 @@ void CPpS_MsnPara::LoadFromData() {
         {UiString(IDS_STR_MSNPARA_CD_NUMBER, tr("Call deflection")), 19},
         {UiString(IDS_STR_MSNPARA_LIMIT, tr("Limit")), 7},
     };
+    // A heading wider than its column gets the room it needs.
+    const QFontMetrics metrics = m_pList->fontMetrics();
+    const int charWidth = metrics.horizontalAdvance(QLatin1Char('M'));
+    for (CListCtrl_RepBar::Column& column : columns) {
+        const int needed = metrics.horizontalAdvance(column.heading) / charWidth + 2;
+        column.widthChars = std::max(column.widthChars, needed);
+    }
     const int rows = std::clamp(App().Properties().m_nMsnCount, 1, CData_AllCfg::kMsnParas);
     m_pList->ColumnInit(kColumns, rows, kVisibleRows, columns, true, 2 * kMargin + kNote2Gap,
                         kMargin, kMargin);
@@ -66,8 +79,39 @@ void CPpS_MsnPara::LoadFromData() {
     const bool all = App().Properties().m_nFirmwareVersion >= kFirmwareAllColumns;
     for (int column = kFirstFirmware2000Column; column < kColumns; ++column)
         m_pList->setColumnHidden(column, !all);
+    m_nListHeight = m_pList->height();
+    m_nNumberColumnWidth = m_pList->columnWidth(kNumberColumns[0]);
     Refill();
+    FitWidth();
+}
+
+// On a page narrower than the list the two number columns give up room first: numbers are
+// digits, narrower than the characters the column widths are counted in.
+void CPpS_MsnPara::FitWidth() {
+    QHeaderView* header = m_pList->header();
+    const int room = contentsRect().width() - 2 * kMargin;
+    const int frame = 2 * m_pList->frameWidth();
+    const int scrollBar =
+        m_pList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pList);
+    const int extra = m_pList->VisibleRows() < m_pList->topLevelItemCount() ? scrollBar : 0;
+    const int digitsWidth =
+        m_pList->fontMetrics().horizontalAdvance(QStringLiteral("0")) * kNumberDigitsShown;
+    for (const int column : kNumberColumns)
+        header->resizeSection(column, m_nNumberColumnWidth);
+    const int excess = header->length() + frame + extra - room;
+    if (room > 0 && excess > 0) {
+        const int share = (excess + 1) / 2;
+        for (const int column : kNumberColumns)
+            header->resizeSection(column, std::max(m_nNumberColumnWidth - share, digitsWidth));
+    }
+    m_pList->resize(header->length() + frame + extra, m_nListHeight);
     PlaceNotes();
+}
+
+void CPpS_MsnPara::resizeEvent(QResizeEvent* event) {
+    CPropertyPageBase::resizeEvent(event);
+    if (m_pList->ColumnsCreated())
+        FitWidth();
 }
 
 void CPpS_MsnPara::PlaceNotes() {

@@ -27,12 +27,16 @@ protected:
     void LoadFromData() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Refill();
     void PlaceNotes();
+    void FitWidth();
 
     CListCtrl_RepBar* m_pList;
     QLabel* m_pNote1;
     QLabel* m_pNote2;
+    int m_nListHeight = 0;
+    int m_nNumberColumnWidth = 0;
 };

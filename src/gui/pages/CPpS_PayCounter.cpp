@@ -68,8 +68,14 @@ std::string CPpS_PayCounter::Amount(std::uint64_t units, const std::string& payM
 }
 
 void CPpS_PayCounter::LoadFromData() {
+    // The first column also holds the sum row's title.
+    const QString sumTitle = UiString(IDS_STR_PAYCOUNTER_SUM, tr("Total"));
+    const QFontMetrics metrics = m_pList->fontMetrics();
+    const int idChars = std::max(4, metrics.horizontalAdvance(QStringLiteral("  ") + sumTitle) /
+                                            metrics.horizontalAdvance(QLatin1Char('M')) +
+                                        2);
     const CListCtrl_RepBar::Column columns[kColumns] = {
-        {UiString(IDS_STR_MSNPARA_ID, tr("No.")), 4},
+        {UiString(IDS_STR_MSNPARA_ID, tr("No.")), idChars},
         {UiString(IDS_STR_MSNPARA_MSN, tr("MSN")), 26},
         {UiString(IDS_STR_MSNPARA_PAYCOUNTER, tr("Charges")), 20},
     };

@@ -1,6 +1,7 @@
 #include "GuiDocumentScope.h"
 #include "app/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
+#include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfDoc.h"
 #include "docview/CTF10CfView.h"
@@ -9,7 +10,13 @@
 #include "pages/CPpS_MsnPara.h"
 #include "pages/CPropertySheetView.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QMap>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +55,44 @@ void FillWithRuleBreakers(CData_All& data, int moduleType) {
     data.m_Cfg.m_Tone.m_nLoudAnswerMachine = 5;
     data.m_Cfg.m_Audio.m_bABListeningOut = 1;
     data.m_Cfg.m_VersionModule[0].m_nModuleType = moduleType;
+}
+
+// What every control with an id shows.
+QMap<unsigned, QString> States(QWidget& page) {
+    QMap<unsigned, QString> states;
+    for (QWidget* widget : page.findChildren<QWidget*>()) {
+        const unsigned id = UiTextApply::IdOf(widget);
+        if (auto* box = qobject_cast<QCheckBox*>(widget))
+            states[id] = QString::number(box->isChecked());
+        else if (auto* list = qobject_cast<QComboBox*>(widget))
+            states[id] = QString::number(list->currentIndex());
+        else if (auto* slider = qobject_cast<QSlider*>(widget))
+            states[id] = QString::number(slider->value());
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            states[id] = edit->text();
+    }
+    return states;
+}
+
+// Changes every control the user can reach, as a user would.
+void ChangeEverything(QWidget& page) {
+    for (QWidget* widget : page.findChildren<QWidget*>()) {
+        if (!widget->isEnabled() || widget->isHidden())
+            continue;
+        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            box->click();
+        } else if (auto* list = qobject_cast<QComboBox*>(widget); list && list->count() > 1) {
+            const int position = list->currentIndex() == list->count() - 1 ? 0 : list->count() - 1;
+            list->setCurrentIndex(position);
+            emit list->activated(position);
+        } else if (auto* slider = qobject_cast<QSlider*>(widget)) {
+            slider->setValue(slider->value() == slider->maximum() ? 0 : slider->maximum());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            edit->clear();
+            QTest::keyClicks(edit, "4321");
+            emit edit->textEdited(edit->text());
+        }
+    }
 }
 
 } // namespace
@@ -112,5 +157,63 @@ private slots:
     }
 };
 
-QTEST_MAIN(GeneralPagesViewTest)
+// Every control of the general pages, changed by the user, comes back the same from the
+// saved file.
+class GeneralPagesRoundTrip : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsComeBackFromTheFile_data() {
+        QTest::addColumn<unsigned>("templateId");
+        QTest::addColumn<int>("type");
+        QTest::newRow("dialling TF10") << IDD_DLGE_BASICDIAL << int(kPhoneTF10);
+        QTest::newRow("dialling TX22") << IDD_DLGE_BASICDIAL << int(kPhoneTX22);
+        QTest::newRow("signalling TX22U") << IDD_DLGE_BASICSIGNAL << int(kPhoneTX22U);
+        QTest::newRow("signalling TF10") << IDD_DLGE_BASICSIGNAL << int(kPhoneTF10);
+        QTest::newRow("messaging TX22U") << IDD_DLGS_MESSAGING << int(kPhoneTX22U);
+    }
+
+    void controlsComeBackFromTheFile() {
+        QFETCH(unsigned, templateId);
+        QFETCH(int, type);
+        GuiDocumentScope scope;
+        scope.UseConfiguration();
+        scope.Strings().Insert(IDS_STR_BASICSIGNAL_GER, "German");
+        scope.Strings().Insert(IDS_STR_BASICSIGNAL_FRA, "French");
+        CTF10CfDoc document(scope.App());
+        QVERIFY(document.OnNewDocument());
+        scope.Data().m_Version.m_nPhoneType = type;
+        scope.Data().m_Version.m_strVersion = "4.00";
+        scope.Data().m_Version.m_bLcrSupport = 1;
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("edited.Qvl").toStdString();
+        QVERIFY(document.OnSaveDocument(path));
+        QVERIFY(document.OnOpenDocument(path));
+        CTF10CfView view(scope.App());
+        document.SetViewHooks(
+            {[&view] { return view.MoveDataViewToDoc(); }, [&view] { view.MoveDataDocToView(); }});
+        view.OnInitialUpdate();
+        const int position = view.PagePosition(templateId);
+        QVERIFY(position >= 0);
+        QVERIFY(view.Sheet()->SetActivePage(position));
+        ChangeEverything(*view.Page(position));
+        QVERIFY(view.Sheet()->SetActivePage(0));
+        QVERIFY(view.Sheet()->SetActivePage(position));
+        const QMap<unsigned, QString> edited = States(*view.Page(position));
+        QCOMPARE(document.IsModified(), 1);
+        QVERIFY(document.OnSaveDocument(path));
+        QVERIFY(document.OnNewDocument());
+        QVERIFY(document.OnOpenDocument(path));
+        view.OnInitialUpdate();
+        QVERIFY(view.Sheet()->SetActivePage(view.PagePosition(templateId)));
+        QCOMPARE(States(*view.Page(view.PagePosition(templateId))), edited);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    GeneralPagesViewTest viewing;
+    GeneralPagesRoundTrip roundTrip;
+    return QTest::qExec(&viewing, argc, argv) | QTest::qExec(&roundTrip, argc, argv);
+}
+
 #include "GeneralPagesViewTest.moc"
