@@ -2,9 +2,9 @@
 // (first-kind module attached), three second-kind key modules and the answering machine.
 // Reports documents per second (items_per_second, wall-clock time: a save syncs its file).
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

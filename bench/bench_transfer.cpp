@@ -4,12 +4,12 @@
 // Reports the blocks moved per second and the time of one read (the 50 ms poll included).
 #include "ChildProcess.h"
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "data/CData_All.h"
 #include "link/CLayerPP_Data.h"
 #include "link/CLayerPP_Kabix.h"
 #include "link/TelephoneEmulator.h"
 #include "link/TransferSession.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "platform/NotificationPump.h"
 #include "platform/QtTimerHost.h"
 

@@ -2,9 +2,9 @@
 // over TCP loopback, as the configurator reaches it.
 #include "ChildProcess.h"
 #include "TempDocument.h"
-#include "app/PhoneTypeCode.h"
 #include "link/CLayerPP_Kabix.h"
 #include "link/TelephoneEmulator.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <arpa/inet.h>
 #include <array>

@@ -5,10 +5,10 @@
 #include "TraceCapture.h"
 #include "VirtualClock.h"
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "data/CData_DialName.h"
 #include "link/CLayerPP_Data.h"
 #include "link/TelephoneEmulator.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <deque>
 #include <gtest/gtest.h>

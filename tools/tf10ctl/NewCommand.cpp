@@ -3,7 +3,7 @@
 #include "DocumentFiles.h"
 #include "ToolExit.h"
 #include "ToolSession.h"
-#include "app/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "types/CData_Types.h"
 
 #include <cctype>

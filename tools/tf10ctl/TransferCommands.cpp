@@ -4,11 +4,11 @@
 #include "ToolExit.h"
 #include "ToolSession.h"
 #include "TransferRunner.h"
-#include "app/PhoneTypeCode.h"
 #include "data/CData_All.h"
 #include "data/CData_FileExRam.h"
 #include "link/TransferKind.h"
 #include "link/TransferState.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "platform/QtProfileStore.h"
 
 #include <charconv>

@@ -1,10 +1,10 @@
 #include "CTF10CfApp.h"
 
-#include "PhoneTypeCode.h"
-#include "PhoneTypeRules.h"
 #include "ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/Trace.h"
+#include "phonetype/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeRules.h"
 #include "types/CData_Types.h"
 
 #include <algorithm>

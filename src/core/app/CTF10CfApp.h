@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CommandLine.h"
-#include "PhoneTypeProperties.h"
 #include "ProfileSettings.h"
 #include "ProfileStore.h"
 #include "data/CData_All.h"
+#include "phonetype/PhoneTypeProperties.h"
 
 #include <functional>
 #include <memory>

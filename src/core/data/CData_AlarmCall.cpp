@@ -1,9 +1,9 @@
 #include "data/CData_AlarmCall.h"
 
-#include "app/PhoneTypeProperties.h"
 #include "data/BlockText.h"
 #include "data/LocalClock.h"
 #include "data/SectionFields.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "types/CData_Types.h"
 
 #include <algorithm>

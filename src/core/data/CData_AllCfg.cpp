@@ -1,7 +1,7 @@
 #include "data/CData_AllCfg.h"
 
-#include "app/PhoneTypeCode.h"
-#include "app/PhoneTypeProperties.h"
+#include "phonetype/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeProperties.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "data/CData_AnswerMaschine.h"
 
-#include "app/PhoneTypeProperties.h"
 #include "data/BlockText.h"
 #include "data/SectionFields.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "types/CData_Types.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "data/CData_Basic.h"
 
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeProperties.h"
 #include "common_files/StringSource.h"
 #include "common_files/Trace.h"
 #include "data/BlockCursor.h"
 #include "data/CData_FileExRam.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "types/CData_Types.h"
 #include "types/FieldFormat.h"
 

@@ -1,11 +1,11 @@
 #include "data/CData_DialName.h"
 
-#include "app/PhoneTypeProperties.h"
 #include "common_files/StringSource.h"
 #include "data/BlockText.h"
 #include "data/CData_FileExRam.h"
 #include "data/CData_MsnPara.h"
 #include "data/DocumentMsnRecords.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "types/CData_Types.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "data/CData_Key.h"
 
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeCode.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "data/CData_MsnPara.h"
 
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
-#include "app/PhoneTypeProperties.h"
 #include "common_files/StringSource.h"
 #include "data/CData_CharSet.h"
 #include "data/CData_FileExRam.h"
+#include "phonetype/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "types/CData_Types.h"
 
 #include <algorithm>

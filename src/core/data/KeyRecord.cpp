@@ -1,11 +1,11 @@
 #include "data/KeyRecord.h"
 
-#include "app/PhoneTypeProperties.h"
 #include "common_files/StringSource.h"
 #include "common_files/Trace.h"
 #include "data/CData_CharSet.h"
 #include "data/CData_FileExRam.h"
 #include "data/KeyStringIds.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "types/CData_Types.h"
 
 #include <algorithm>

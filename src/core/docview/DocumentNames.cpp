@@ -1,6 +1,6 @@
 #include "docview/DocumentNames.h"
 
-#include "app/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "docview/PageSet.h"
 
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
+#include "phonetype/PhoneTypeCode.h"
 
 namespace PageSet {
 

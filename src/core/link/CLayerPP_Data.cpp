@@ -3,10 +3,10 @@
 #include "TransferGroups.h"
 #include "TransferKind.h"
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeProperties.h"
 #include "app/ProfileSettings.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "types/CData_Types.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "TelephoneEmulator.h"
 
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "common_files/Trace.h"
 #include "data/CData_DialName.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "types/CData_Types.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "TransferState.h"
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
-#include "app/PhoneTypeProperties.h"
 #include "data/CData_All.h"
+#include "phonetype/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeProperties.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PhoneTypeProperties.h"
+#include "phonetype/PhoneTypeProperties.h"
 
 #include <string>
 

@@ -6,11 +6,11 @@
 #include "TransferKind.h"
 #include "TransferRollback.h"
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "common_files/StringSource.h"
 #include "common_files/Trace.h"
 #include "data/CData_All.h"
 #include "data/PabxLinkSettings.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <algorithm>
 #include <cstdlib>

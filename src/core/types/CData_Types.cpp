@@ -1,8 +1,8 @@
 #include "types/CData_Types.h"
 
-#include "app/PhoneTypeProperties.h"
 #include "common_files/Trace.h"
 #include "data/CData_CharSet.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "types/FieldFormat.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The enumerated fields of CData_Types: code tables, defaults and their reader and writer.
-#include "app/PhoneTypeCode.h"
-#include "app/PhoneTypeProperties.h"
 #include "common_files/Trace.h"
+#include "phonetype/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "types/CData_Types.h"
 
 #include <span>

@@ -1,6 +1,6 @@
 #include "types/FieldFormat.h"
 
-#include "app/PhoneTypeProperties.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "data/CData_CharSet.h"
 #include "types/CData_Types.h"
 

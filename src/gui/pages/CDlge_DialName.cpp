@@ -1,12 +1,12 @@
 #include "pages/CDlge_DialName.h"
 
-#include "app/PhoneTypeProperties.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
 #include "pages/CharFilterValidator.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "platform/Cp1252.h"
 
 #include <QApplication>

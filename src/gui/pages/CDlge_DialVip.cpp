@@ -1,11 +1,11 @@
 #include "pages/CDlge_DialVip.h"
 
-#include "app/PhoneTypeProperties.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_DialVip.h"
 #include "pages/CharFilterValidator.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "platform/Cp1252.h"
 
 #include <QDialogButtonBox>

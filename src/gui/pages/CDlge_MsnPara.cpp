@@ -1,7 +1,7 @@
 #include "pages/CDlge_MsnPara.h"
 
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"

@@ -1,7 +1,6 @@
 #include "pages/CPpE_Basic.h"
 
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
@@ -10,6 +9,7 @@
 #include "docview/TransferCommands.h"
 #include "pages/CPropertySheetView.h"
 #include "pages/CharFilterValidator.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
 #include "types/FieldFormat.h"
 

@@ -1,7 +1,7 @@
 #include "pages/CPpE_BasicDial.h"
 
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "pages/PageControls.h"

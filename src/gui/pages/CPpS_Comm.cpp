@@ -1,12 +1,12 @@
 #include "pages/CPpS_Comm.h"
 
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "docview/TransferCommands.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
 #include "ui_CPpS_Comm.h"
 

@@ -3,7 +3,7 @@
 #include "MemoryProfileStore.h"
 #include "TraceCapture.h"
 #include "app/EditionStrings.h"
-#include "app/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
 #include "app/EditionStrings.h"
 
 #include "TraceCapture.h"
-#include "app/PhoneTypeCode.h"
 #include "app/ResourceIds.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <filesystem>
 #include <fstream>

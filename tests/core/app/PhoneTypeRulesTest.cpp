@@ -1,6 +1,6 @@
-#include "app/PhoneTypeRules.h"
+#include "phonetype/PhoneTypeRules.h"
 
-#include "app/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <gtest/gtest.h>
 

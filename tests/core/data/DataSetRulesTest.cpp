@@ -1,10 +1,10 @@
 #include "DataSetScope.h"
 #include "TempDocument.h"
 #include "TraceCapture.h"
-#include "app/PhoneTypeCode.h"
 #include "data/CData_CharSet.h"
 #include "data/CData_DialName.h"
 #include "data/PabxLinkSettings.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "DataSetScope.h"
 
-#include "app/PhoneTypeCode.h"
 #include "common_files/StringSource.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

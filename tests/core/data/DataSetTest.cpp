@@ -1,8 +1,8 @@
 #include "DataSetScope.h"
 #include "TempDocument.h"
 #include "TraceCapture.h"
-#include "app/PhoneTypeCode.h"
 #include "data/CData_DialName.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "TempDocument.h"
 #include "TraceCapture.h"
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "common_files/StringSource.h"
 #include "data/CData_Key.h"
 #include "data/CData_KeyKM2.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 #include "TempDocument.h"
 #include "TraceCapture.h"
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "common_files/StringSource.h"
 #include "data/CData_CharSet.h"
 #include "data/CData_Key.h"
 #include "data/CData_KeyKM2.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <array>
 #include <functional>

@@ -2,7 +2,6 @@
 #include "TempDocument.h"
 #include "TraceCapture.h"
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "common_files/StringSource.h"
 #include "data/CData_FirmwareUpdate.h"
 #include "data/CData_MsnPara.h"
@@ -11,6 +10,7 @@
 #include "data/CData_Tone.h"
 #include "data/DocumentMsnRecords.h"
 #include "data/PabxLinkSettings.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <array>
 #include <functional>

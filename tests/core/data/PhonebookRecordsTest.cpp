@@ -1,5 +1,4 @@
 #include "TraceCapture.h"
-#include "app/PhoneTypeProperties.h"
 #include "common_files/StringSource.h"
 #include "data/CData_DialName.h"
 #include "data/CData_DialNameBasic.h"
@@ -8,6 +7,7 @@
 #include "data/CData_LstData.h"
 #include "data/CData_MsnPara.h"
 #include "data/DocumentMsnRecords.h"
+#include "phonetype/PhoneTypeProperties.h"
 
 #include <array>
 #include <filesystem>

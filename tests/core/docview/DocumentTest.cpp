@@ -1,10 +1,10 @@
 #include "DocumentScope.h"
 #include "TempDocument.h"
 #include "TraceCapture.h"
-#include "app/PhoneTypeCode.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
 #include "docview/CTF10CfDoc.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

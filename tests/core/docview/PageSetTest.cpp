@@ -1,9 +1,9 @@
 #include "docview/PageSet.h"
 
 #include "DocumentScope.h"
-#include "app/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "TraceCapture.h"
 #include "VirtualClock.h"
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "data/CData_DialName.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <array>
 #include <cstdlib>

@@ -3,11 +3,11 @@
 #include "TraceCapture.h"
 #include "VirtualClock.h"
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
 #include "link/CLayerPP_Data.h"
 #include "link/TransferRollback.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -8,11 +8,11 @@
 #include "TraceCapture.h"
 #include "VirtualClock.h"
 #include "app/CTF10CfApp.h"
-#include "app/PhoneTypeCode.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
 #include "data/PabxLinkSettings.h"
 #include "link/CLayerPP_Data.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <array>
 #include <deque>

@@ -1,13 +1,13 @@
 #include "app/CMainFrame.h"
 
 #include "GuiDocumentScope.h"
-#include "app/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
 #include "docview/TransferCommands.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <QAction>
 #include <QFile>

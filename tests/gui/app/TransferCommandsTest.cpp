@@ -1,9 +1,9 @@
 #include "GuiDocumentScope.h"
 #include "app/AppTransferCommands.h"
-#include "app/PhoneTypeCode.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <QTest>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "app/CTF10CfApp.h"
 #include "app/EditionStrings.h"
-#include "app/PhoneTypeProperties.h"
+#include "phonetype/PhoneTypeProperties.h"
 
 #include <string>
 

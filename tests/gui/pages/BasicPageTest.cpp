@@ -1,5 +1,4 @@
 #include "GuiDocumentScope.h"
-#include "app/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
@@ -7,6 +6,7 @@
 #include "docview/TransferCommands.h"
 #include "pages/CPpE_Basic.h"
 #include "pages/CPropertySheetView.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "GuiDocumentScope.h"
-#include "app/PhoneTypeCode.h"
 #include "data/CData_All.h"
 #include "docview/TransferCommands.h"
 #include "pages/CPpS_Comm.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <QComboBox>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #include "GuiDocumentScope.h"
 #include "PageControlLookup.h"
-#include "app/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "pages/CPpS_Messaging.h"
