@@ -93,6 +93,16 @@ void Untick(QCheckBox* box, bool allowed) {
     box->setEnabled(allowed);
 }
 
+// A stored value the list does not hold shows no selection and stays as it is.
+void SelectPosition(QComboBox* list, int value) {
+    list->setCurrentIndex(value >= 0 && value < list->count() ? value : -1);
+}
+
+void StorePosition(const QComboBox* list, int& field) {
+    if (list->currentIndex() >= 0)
+        field = list->currentIndex();
+}
+
 bool IsTx08(int type) {
     return type == kPhoneTX08 || type == kPhoneTX08U;
 }
@@ -281,10 +291,8 @@ void CPpE_Basic::FillHeadSetLists() {
             m_pHeadSetType->addItem(kavlan ? QString() : QString::number(value));
     }
     const CData_Basic& basic = Data().m_Cfg.m_Basic;
-    m_pHeadSetList->setCurrentIndex(basic.m_nHeadSet < m_pHeadSetList->count() ? basic.m_nHeadSet
-                                                                               : 0);
-    m_pHeadSetType->setCurrentIndex(
-        basic.m_nHeadSetType < m_pHeadSetType->count() ? basic.m_nHeadSetType : 0);
+    SelectPosition(m_pHeadSetList, basic.m_nHeadSet);
+    SelectPosition(m_pHeadSetType, basic.m_nHeadSetType);
 }
 
 void CPpE_Basic::ApplyListRules() {
@@ -319,8 +327,8 @@ void CPpE_Basic::LoadFields() {
     m_pKM1->setChecked(basic.m_bKM1 != 0);
     m_pLetterLarge->setChecked(basic.m_bLetterLarge != 0);
     m_pHeadSet->setChecked(basic.m_bHeadSet != 0);
-    m_pAutoAnswer->setCurrentIndex(basic.m_nAutoAnswerTime < 3 ? basic.m_nAutoAnswerTime : 0);
-    m_pKeypad->setCurrentIndex(basic.m_nKeypad < 2 ? basic.m_nKeypad : 0);
+    SelectPosition(m_pAutoAnswer, basic.m_nAutoAnswerTime);
+    SelectPosition(m_pKeypad, basic.m_nKeypad);
     m_pParkCode->setText(Cp1252::ToQString(basic.m_strParkCode));
     m_pPayMult->setText(Cp1252::ToQString(basic.m_strPayMult));
     m_pPayStr->setText(Cp1252::ToQString(basic.m_strPayStr));
@@ -409,9 +417,9 @@ bool CPpE_Basic::StoreToData(QString& error) {
     if (m_pLetterLarge->isEnabled())
         basic.m_bLetterLarge = m_pLetterLarge->isChecked() ? 1 : 0;
     basic.m_bHeadSet = m_pHeadSet->isChecked() ? 1 : 0;
-    basic.m_nHeadSet = std::max(m_pHeadSetList->currentIndex(), 0);
-    basic.m_nHeadSetType = std::max(m_pHeadSetType->currentIndex(), 0);
-    basic.m_nAutoAnswerTime = std::max(m_pAutoAnswer->currentIndex(), 0);
+    StorePosition(m_pHeadSetList, basic.m_nHeadSet);
+    StorePosition(m_pHeadSetType, basic.m_nHeadSetType);
+    StorePosition(m_pAutoAnswer, basic.m_nAutoAnswerTime);
     if (m_pParkCode->isEnabled())
         basic.m_strParkCode = ToData(m_pParkCode);
     if (!props.m_bSmsExt && !props.m_bSmsExt2)
@@ -419,7 +427,7 @@ bool CPpE_Basic::StoreToData(QString& error) {
     basic.m_strPayMult = ToData(m_pPayMult);
     basic.m_strPayStr = ToData(m_pPayStr);
     basic.m_strUnitName = ToData(m_pUnitName);
-    basic.m_nKeypad = std::max(m_pKeypad->currentIndex(), 0);
+    StorePosition(m_pKeypad, basic.m_nKeypad);
     for (int slot = 0; slot < kModuleBoxes && !m_pModuleFrame->isHidden(); ++slot) {
         const int ticked =
             slot == 0 ? CData_VersionModule::kAnswerMachine : CData_VersionModule::kKM2;

@@ -1,10 +1,10 @@
 #include "GuiDocumentScope.h"
 #include "PageControlLookup.h"
-#include "phonetype/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "pages/CPpE_BasicDial.h"
 #include "pages/CPpE_BasicSignal.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,4 @@
 #include "GuiDocumentScope.h"
-#include "phonetype/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
@@ -9,6 +8,7 @@
 #include "pages/CPpS_DialName.h"
 #include "pages/CPpS_MsnPara.h"
 #include "pages/CPropertySheetView.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +26,7 @@ namespace {
 void FillWithRuleBreakers(CData_All& data, int moduleType) {
     CData_Basic& basic = data.m_Cfg.m_Basic;
     basic.m_nPabxType = 3;
+    basic.m_nKeypad = 2;
     basic.m_strDirectCall = "0911";
     basic.m_bAutoExt = 1;
     basic.m_bPabxAtLowPower = 1;

@@ -1,9 +1,9 @@
 #include "GuiDocumentScope.h"
 #include "PageControlLookup.h"
-#include "phonetype/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "pages/CPpS_Messaging.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,5 @@
 #include "GuiDocumentScope.h"
 #include "PageControlLookup.h"
-#include "phonetype/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "docview/TransferCommands.h"
@@ -9,6 +8,7 @@
 #include "pages/CPpS_DialName.h"
 #include "pages/CPpS_MsnPara.h"
 #include "pages/CPpS_PayCounter.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <QCheckBox>
 #include <QLabel>
