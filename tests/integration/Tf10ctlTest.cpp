@@ -242,11 +242,9 @@ TEST_F(Tf10ctl, FailedWriteKeepsTheOldDocument) {
 }
 
 TEST_F(Tf10ctl, HelpForTheToolAndEveryCommand) {
-    const std::vector<std::vector<std::string>> calls{{"--help"},
-                                                      {"new", "--help"},
-                                                      {"convert", "--help"},
-                                                      {"info", "--help"},
-                                                      {"sign-texts", "--help"}};
+    const std::vector<std::vector<std::string>> calls{
+        {"--help"},         {"new", "--help"},    {"convert", "--help"},
+        {"info", "--help"}, {"import", "--help"}, {"sign-texts", "--help"}};
     for (const auto& call : calls) {
         SCOPED_TRACE(call[0]);
         const Result result = Run(call);
@@ -264,6 +262,56 @@ TEST_F(Tf10ctl, TraceWritesTheLog) {
             log = ReadFile(entry.path());
     EXPECT_NE(log.find("CData_All: MoveFile()"), std::string::npos);
     EXPECT_NE(log.find("SetKeyDefaults()"), std::string::npos);
+}
+
+std::string ImportFile(const std::string& name) {
+    return std::string(TF10_IMPORT_DIR) + "/" + name;
+}
+
+TEST_F(Tf10ctl, ImportReplacesOrAppendsAndPrintsTheReport) {
+    ASSERT_EQ(Run({"new", "--phone", "TX22U", "-o", "p.Qvl"}).exitCode, 0);
+    const Result csv =
+        Run({"import", ImportFile("excel-tab.txt"), "--into", "p.Qvl", "--country-code", "49"});
+    EXPECT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(csv.out, "3 entries imported.\n"
+                       "line 5: no number, not imported (Nur Name)\n"
+                       "line 7: letters in number, not imported (1-800-FLOWERS)\n");
+    const Result appended = Run({"import", ImportFile("android.vcf"), "--into", "p.Qvl", "--append",
+                                 "--format", "vcard", "--country-code", "49"});
+    EXPECT_EQ(appended.exitCode, 0) << appended.err;
+    EXPECT_NE(Run({"info", "p.Qvl"}).out.find("phonebook_entries=6\n"), std::string::npos);
+    const Result replaced = Run({"import", ImportFile("no-header.csv"), "--into", "p.Qvl",
+                                 "--separator", ";", "--name-column", "2", "--number-column", "3"});
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
+    EXPECT_NE(Run({"info", "p.Qvl"}).out.find("phonebook_entries=3\n"), std::string::npos);
+    EXPECT_NE(ReadFile(Path("p.Qvl")).find("Name=Alpha GmbH"), std::string::npos);
+}
+
+TEST_F(Tf10ctl, ImportThatYieldsNothingLeavesTheDocument) {
+    ASSERT_EQ(Run({"new", "--phone", "TX22U", "-o", "q.Qvl"}).exitCode, 0);
+    ASSERT_EQ(Run({"import", ImportFile("google.csv"), "--into", "q.Qvl"}).exitCode, 0);
+    const std::string before = ReadFile(Path("q.Qvl"));
+    const std::vector<std::vector<std::string>> nothing = {
+        {"import", ImportFile("empty.csv"), "--into", "q.Qvl"},
+        {"import", ImportFile("header-only.csv"), "--into", "q.Qvl"},
+        {"import", ImportFile("missing.csv"), "--into", "q.Qvl"},
+    };
+    for (const auto& call : nothing) {
+        const Result result = Run(call);
+        EXPECT_EQ(result.exitCode, 1) << call[1];
+        EXPECT_NE(result.err, "") << call[1];
+        EXPECT_EQ(ReadFile(Path("q.Qvl")), before) << call[1];
+    }
+    const std::vector<std::vector<std::string>> wrong = {
+        {"import", ImportFile("google.csv")},
+        {"import", ImportFile("google.csv"), "--into", "q.Qvl", "--format", "xls"},
+        {"import", ImportFile("google.csv"), "--into", "q.Qvl", "--separator", "|"},
+        {"import", ImportFile("google.csv"), "--into", "q.Qvl", "--prefix", "0p"},
+        {"import", ImportFile("google.csv"), "--into", "q.Qvl", "--first-line", "0"},
+    };
+    for (const auto& call : wrong)
+        EXPECT_EQ(Run(call).exitCode, 2) << call.back();
+    EXPECT_EQ(ReadFile(Path("q.Qvl")), before);
 }
 
 } // namespace

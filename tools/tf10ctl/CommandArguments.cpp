@@ -2,6 +2,12 @@
 
 bool CommandArguments::Parse(const std::vector<std::string>& arguments,
                              const std::set<std::string>& valueOptions, std::string& error) {
+    return Parse(arguments, valueOptions, {}, error);
+}
+
+bool CommandArguments::Parse(const std::vector<std::string>& arguments,
+                             const std::set<std::string>& valueOptions,
+                             const std::set<std::string>& flagOptions, std::string& error) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
@@ -10,6 +16,11 @@ bool CommandArguments::Parse(const std::vector<std::string>& arguments,
         }
         if (argument.size() < 2 || argument[0] != '-') {
             m_positionals.push_back(argument);
+            continue;
+        }
+        if (flagOptions.count(argument) != 0) {
+            if (!Take(argument, "", error))
+                return false;
             continue;
         }
         const std::size_t equals = argument.find('=');

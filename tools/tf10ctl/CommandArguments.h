@@ -14,6 +14,9 @@ public:
     bool Parse(const std::vector<std::string>& arguments, const std::set<std::string>& valueOptions,
                std::string& error);
 
+    // The same with options that take no value (flags), asked with Has().
+    bool Parse(const std::vector<std::string>& arguments, const std::set<std::string>& valueOptions,
+               const std::set<std::string>& flagOptions, std::string& error);
     bool Help() const { return m_bHelp; }
     bool Has(const std::string& option) const { return m_values.count(option) != 0; }
     // The option's value, or fallback when it was not given.

@@ -15,5 +15,7 @@ int RunReadPhonebook(const std::vector<std::string>& arguments);
 int RunWritePhonebook(const std::vector<std::string>& arguments);
 int RunPinReset(const std::vector<std::string>& arguments);
 int RunChargeReset(const std::vector<std::string>& arguments);
+// Phonebook import from delimited text and vCard files (ImportCommand.cpp).
+int RunImport(const std::vector<std::string>& arguments);
 // Language text files (SignTextsCommand.cpp).
 int RunSignTexts(const std::vector<std::string>& arguments);

@@ -24,6 +24,7 @@ constexpr const char* kUsage =
     "  write-phonebook write a document's phonebook to the telephone\n"
     "  pin-reset       reset the telephone's PIN\n"
     "  charge-reset    reset the telephone's call-charge counters\n"
+    "  import          import phonebook entries from a text, CSV or vCard file\n"
     "  emulate         play a telephone for the configurator over a device or a TCP port\n"
     "  sign-texts      write or check the signature line of language text files\n"
     "Options:\n"
@@ -47,6 +48,7 @@ constexpr Command kCommands[] = {
     {"write-phonebook", RunWritePhonebook},
     {"pin-reset", RunPinReset},
     {"charge-reset", RunChargeReset},
+    {"import", RunImport},
     {"emulate", RunEmulate},
     {"sign-texts", RunSignTexts},
 };

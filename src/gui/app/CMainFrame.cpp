@@ -11,6 +11,8 @@
 #include "docview/DocumentCommands.h"
 #include "docview/DocumentNames.h"
 #include "docview/TransferCommands.h"
+#include "import/CDlg_Import_NameMsn_Ex.h"
+#include "import/CDlg_Import_vCard.h"
 #include "pages/CPpS_DialName.h"
 #include "pages/CPropertyPageBase.h"
 #include "pages/CPropertySheetView.h"
@@ -150,11 +152,42 @@ void CMainFrame::BuildFileMenu() {
             connect(AddCommand(file, ID_FILE_EXPORT_DIALNAME, tr("&Export phonebook...")),
                     &QAction::triggered, this, &CMainFrame::OnFileExportDialname);
             file->addSeparator();
+            BuildImportCommands(file);
         }
         file->addSeparator();
     }
     QAction* exit = AddCommand(file, ID_APP_EXIT, tr("E&xit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
+}
+
+void CMainFrame::BuildImportCommands(QMenu* file) {
+    const std::pair<unsigned, QString> commands[] = {
+        {ID_FILE_IMPORT_DIALNAME, tr("&Import phonebook...")},
+        {ID_FILE_IMPORT_DIALNAME_EX, tr("Import phonebook (e&xtended)...")},
+        {ID_FILE_IMPORT_VCARD, tr("Import &vCard...")}};
+    for (const auto& [id, text] : commands)
+        connect(AddCommand(file, id, text), &QAction::triggered, this,
+                [this, id = id] { OnFileImport(id); });
+    file->addSeparator();
+}
+
+void CMainFrame::OnFileImport(unsigned commandId) {
+    Trace::Line(kClass, "OnFileImport()");
+    if (!m_pApp || !m_pApp->m_pDataDoc)
+        return;
+    if (m_pView && !m_pView->MoveDataViewToDoc())
+        return;
+    CData_All& data = *m_pApp->m_pDataDoc;
+    std::unique_ptr<QDialog> dialog;
+    if (commandId == ID_FILE_IMPORT_VCARD)
+        dialog = std::make_unique<CDlg_Import_vCard>(data, m_pProfile, this);
+    else if (commandId == ID_FILE_IMPORT_DIALNAME_EX)
+        dialog = std::make_unique<CDlg_Import_NameMsn_Ex>(data, m_pProfile, this);
+    else
+        dialog = std::make_unique<CDlg_Import_NameMsn>(data, m_pProfile, this);
+    if (CPpS_DialName::RunDialog(*dialog) == QDialog::Accepted && m_pView)
+        m_pView->MoveDataDocToView();
+    UpdateCommands();
 }
 
 void CMainFrame::BuildTransferMenu() {
@@ -410,6 +443,9 @@ void CMainFrame::UpdateCommands() {
     for (unsigned id : kEntryCommands)
         enable(id, entries);
     enable(ID_FILE_EXPORT_DIALNAME, data != nullptr);
+    enable(ID_FILE_IMPORT_DIALNAME, data != nullptr);
+    enable(ID_FILE_IMPORT_DIALNAME_EX, data != nullptr);
+    enable(ID_FILE_IMPORT_VCARD, data && !data->IsDialNameFull());
     if (m_linkPane)
         m_linkPane->setVisible(props.m_bLinkPane != 0);
     enable(ID_FILE_DEBUG_DIALNAME_FILL, data != nullptr);

@@ -76,6 +76,9 @@ public:
     // The export command: asks for the file, writes it, reports a failure.
     void OnFileExportDialname();
     void OnFileDebugDialnameFill();
+    // The import commands: the simple or extended text import or the vCard import, then the
+    // pages show the new phonebook.
+    void OnFileImport(unsigned commandId);
 
     QAction* Command(unsigned commandId) const;
     QMenu* FileMenu() const { return m_fileMenu; }
@@ -105,6 +108,7 @@ private:
     QAction* AddCommand(QMenu* menu, unsigned commandId, const QString& text);
     void BuildMenus();
     void BuildFileMenu();
+    void BuildImportCommands(QMenu* file);
     void BuildTransferMenu();
     void BuildPhonebookMenu();
     void BuildViewMenu(QMenu* view);

@@ -8,6 +8,12 @@
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
+#include "import/CDlg_ImportReport.h"
+#include "import/CDlg_Import_NameMsn_Ex.h"
+#include "import/CDlg_Import_vCard.h"
+#include "import/CDlg_Location.h"
+#include "import/CDlg_Prefix.h"
+#include "import/ImportReport.h"
 #include "link/CDlg_Trans.h"
 #include "link/TransferSession.h"
 #include "pages/CDlge_MsnPara.h"
@@ -17,11 +23,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 
@@ -50,6 +58,57 @@ QPixmap WithCaption(QWidget& window) {
                      window.windowTitle());
     painter.drawPixmap(0, strip, content);
     return picture;
+}
+
+// An import file beside the pictures, so that the import dialogs show a preview and cards.
+QString WriteSample(const QString& folder, const char* name, const QByteArray& bytes) {
+    QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return file.fileName();
+}
+
+// The import, prefix, location and report dialogs on a copy of the document's data, so that
+// taking the pictures changes nothing.
+template <typename PathOf>
+bool SaveImportDialogs(const CData_All& document, QWidget* parent, const PathOf& path) {
+    CData_All data(document);
+    QTemporaryDir samples;
+    const QString csv = WriteSample(samples.path(), "contacts.csv",
+                                    "First Name;Last Name;Company;Business Phone;Mobile Phone\n"
+                                    "Hans;M\xC3\xBCller;ACME;+49 911 123456;+49 171 555\n"
+                                    "Eva;Lang;;0911 22 33;\n"
+                                    ";;Pizza Roma;0911 7788;\n");
+    const QString vcf = WriteSample(samples.path(), "contacts.vcf",
+                                    "BEGIN:VCARD\nVERSION:3.0\nN:M\xC3\xBCller;J\xC3\xB6rg;;;\n"
+                                    "TEL;TYPE=CELL,PREF:+49 171 5556667\nTEL;TYPE=HOME:0911 5566"
+                                    "\nEND:VCARD\nBEGIN:VCARD\nVERSION:3.0\nN:Smith;Jane;;;\n"
+                                    "TEL:+1 202 555 0143\nEND:VCARD\n");
+    bool written = true;
+    CDlg_Import_NameMsn simple(data, nullptr, parent);
+    simple.SetFile(csv);
+    written &= Save(WithCaption(simple), path("import"));
+    CDlg_Import_NameMsn_Ex extended(data, nullptr, parent);
+    extended.SetFile(csv);
+    written &= Save(WithCaption(extended), path("import_ex"));
+    CDlg_Import_vCard vCard(data, nullptr, parent);
+    vCard.SetFile(vcf);
+    written &= Save(WithCaption(vCard), path("import_vcard"));
+    CDlg_Prefix prefix(data.m_DialNames, QString(), parent, 0, 26);
+    prefix.adjustSize();
+    written &= Save(WithCaption(prefix), path("prefix"));
+    CDlg_Location location(LocationSettings{"49", "0"}, parent);
+    location.adjustSize();
+    written &= Save(WithCaption(location), path("location"));
+    ImportReport report;
+    for (int i = 0; i < 3; ++i)
+        report.CountImported();
+    report.Add(5, ImportReport::Reason::NoNumber, "Nur Name");
+    report.Add(7, ImportReport::Reason::LettersInNumber, "1-800-FLOWERS");
+    report.Add(9, ImportReport::Reason::NameShortened, "Maximilian Alexander Mustermann");
+    CDlg_ImportReport reportDialog(report, parent);
+    written &= Save(WithCaption(reportDialog), path("import_report"));
+    return written;
 }
 
 // The Help pop-up as it opens, with its texts applied.
@@ -158,6 +217,7 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             CDlgE_Pin pin(*app.App().m_pDataDoc, &window);
             pin.adjustSize();
             written &= Save(WithCaption(pin), path("pin"));
+            written &= SaveImportDialogs(*app.App().m_pDataDoc, &window, path);
         }
     }
     return written;

@@ -7,6 +7,8 @@
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
+#include "import/CDlg_Prefix.h"
+#include "import/ImportPrompts.h"
 #include "pages/CDlg_Find.h"
 #include "pages/CDlge_DialName.h"
 #include "pages/CListCtrl_RepBar.h"
@@ -134,6 +136,9 @@ bool CPpS_DialName::OnCommand(unsigned commandId) {
     case ID_DIALNAME_FIND:
         OnFind();
         return true;
+    case ID_DIALNAME_PREFIX:
+        OnPrefix();
+        return true;
     default:
         return false;
     }
@@ -155,6 +160,29 @@ void CPpS_DialName::OnNew() {
         phonebook.Sort();
         Rebuild();
     }
+}
+
+void CPpS_DialName::OnPrefix() {
+    CData_AllDialName& phonebook = Data().m_DialNames;
+    if (phonebook.GetCount() == 0) {
+        QApplication::beep();
+        return;
+    }
+    CDlg_Prefix dialog(phonebook, QString(), this, 0, 26);
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    const PrefixRules rules = dialog.Rules();
+    const int changed = rules.Preview(phonebook).m_nChanged;
+    ImportPrompts& prompts = ImportPrompts::Current();
+    if (changed == 0) {
+        prompts.showError(this, tr("The rule changes no number."));
+        return;
+    }
+    // The rule acts on every entry at once; nothing else would undo it.
+    if (!prompts.confirm(this, tr("Change %n numbers of the phonebook?", nullptr, changed)))
+        return;
+    rules.ApplyTo(phonebook);
+    Rebuild();
 }
 
 void CPpS_DialName::OnEdit() {

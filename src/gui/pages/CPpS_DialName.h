@@ -37,6 +37,9 @@ public:
     void OnFind();
     void OnFindAgain();
     void OnFindEnd();
+    // The prefix rules: a dialog, then, after the user confirms how many numbers change, the
+    // rule on every entry. An empty phonebook only beeps.
+    void OnPrefix();
     // Selects the next entry whose name begins with the character, in either letter case.
     void TypeAhead(QChar character);
 
