@@ -26,6 +26,7 @@ constexpr std::size_t kFileBuffer = 30;
 // A text longer than this never occurs in a key; cutting keeps any block inside its buffer.
 constexpr std::size_t kMaxBlockText = 100;
 constexpr char kMacroCodeMark = '|';
+constexpr char kPinMask[] = "****";
 constexpr std::size_t kMacroValueMax =
     KeyRecord::kMacroStructSize + 1 + 2 * KeyRecord::kMaxReceivedMacro;
 
@@ -573,6 +574,9 @@ std::string KeyRecord::ParameterText() const {
         return LoadUiString(IDS_STR_KEY_INF_ONOFF);
     case KeyUse::AbVoicebox:
         return m_strLineAbVoicebox;
+    case KeyUse::VMail:
+        // The voice-mail PIN is a secret: lists and printed labels show only that there is one.
+        return m_strVMailPin.empty() ? std::string() : std::string(kPinMask);
     case KeyUse::Bale:
         return Formatted("%d", m_nBaleId);
     case KeyUse::StatusInfo:

@@ -86,7 +86,8 @@ public:
     // FromBlock returns the bytes read, 0 when the head is not this key's (nothing changes);
     // ToBlock and Request return the block length.
     int MoveBlock(int dataDir, std::uint8_t* block, int arg) override;
-    // 0 key label, 1 key use description, 2 its number or parameter, 3 key name.
+    // 0 key label, 1 key use description, 2 its number or parameter (a VMAIL key's PIN as
+    // "****"), 3 key name.
     std::string GetInfo(int which) const override;
 
     // Sets a newly composed macro (text and 13-byte code); surplus received code bytes go.

@@ -6,6 +6,7 @@
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
+#include "docview/PageSet.h"
 #include "link/CDlg_Trans.h"
 
 #include <QPointer>
@@ -87,18 +88,23 @@ int AppTransferCommands::DoDataTransfer(int kind, bool saveCheck) {
     TransferSession::PrepareTransferSet(kind, doc, *m_app.m_pDataTrans);
     const int typeBefore = doc.m_Version.m_nPhoneType;
     const int firmwareBefore = m_app.Properties().m_nFirmwareVersion;
+    const auto pagesBefore = PageSet::OptionalPages(m_app, m_app.Properties(), doc);
     const int result =
         m_prompts.runTransfer(m_pWindow, m_app, kind, TransferSession::ChooseLink(m_app));
-    ShowDocumentInView(typeBefore, firmwareBefore);
+    ShowDocumentInView(typeBefore, firmwareBefore, pagesBefore);
     return result;
 }
 
-void AppTransferCommands::ShowDocumentInView(int typeBefore, int firmwareBefore) {
+void AppTransferCommands::ShowDocumentInView(int typeBefore, int firmwareBefore,
+                                             const std::vector<PageSet::Entry>& pagesBefore) {
     m_view.MoveDataDocToView();
     m_view.ActivateFirstPage();
     const bool sameTelephone = m_app.m_pDataDoc->m_Version.m_nPhoneType == typeBefore &&
                                m_app.Properties().m_nFirmwareVersion == firmwareBefore;
-    if (sameTelephone)
+    // Key modules attached or taken away since the last read change the module pages too.
+    const bool samePages =
+        PageSet::OptionalPages(m_app, m_app.Properties(), *m_app.m_pDataDoc) == pagesBefore;
+    if (sameTelephone && samePages)
         return;
     // Another telephone has other pages. Built anew once the command has returned: the page
     // whose button started it may be one of those that go.

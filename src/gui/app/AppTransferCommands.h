@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docview/PageSet.h"
 #include "docview/TransferCommands.h"
 #include "link/LinkKind.h"
 #include "link/TransferSession.h"
@@ -48,7 +49,8 @@ public:
 
 private:
     int Run(TransferCommand command);
-    void ShowDocumentInView(int typeBefore, int firmwareBefore);
+    void ShowDocumentInView(int typeBefore, int firmwareBefore,
+                            const std::vector<PageSet::Entry>& pagesBefore);
 
     CTF10CfApp& m_app;
     CTF10CfView& m_view;

@@ -19,6 +19,7 @@
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
 #include "link/TransferSession.h"
+#include "pages/KeyLayoutSource.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
 #include "platform/QtProfileStore.h"
@@ -79,6 +80,7 @@ CTF10CfGuiApp::~CTF10CfGuiApp() {
         qApp->removeEventFilter(this);
     m_helpWindow.reset();
     m_app.SetLinkPaneHandler(nullptr);
+    KeyLayoutSource::SetResolver(nullptr);
     m_mainWindow.reset();
     m_transferCommands.reset();
     m_documentCommands.reset();
@@ -182,6 +184,8 @@ void CTF10CfGuiApp::CreateLanguageInformation() {
     m_languageInfo = std::make_unique<CLanguageInfo>(directory, baseName,
                                                      Joined(m_profileKeyPath, '\\'), readLanguage);
     CData_Basic::SetProgramLanguage(m_languageInfo->CurrentLanguage());
+    KeyLayoutSource::SetResolver(
+        [this](const std::string& fileName) { return m_languageInfo->MapFilePath(fileName); });
     m_app.m_strHelpFilePath = m_languageInfo->HelpFilePath(m_app.Properties().m_nFirmwareVersion >=
                                                            kCompiledHelpFirmware);
 }

@@ -16,9 +16,17 @@
 #include "import/ImportReport.h"
 #include "link/CDlg_Trans.h"
 #include "link/TransferSession.h"
+<<<<<<< HEAD
 #include "pages/CDlge_MsnPara.h"
+=======
+#include "pages/CDlg_KeyMacro.h"
+#include "pages/CDlge_Key.h"
+#include "pages/CPpS_Key.h"
+#include "pages/CPpS_Module.h"
+>>>>>>> main
 #include "pages/CPropertyPageBase.h"
 #include "pages/CPropertySheetView.h"
+#include "pages/KeyMacroModel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -145,6 +153,7 @@ QPixmap TransferFailed(CTF10CfGuiApp& app, QWidget* parent) {
     return picture;
 }
 
+<<<<<<< HEAD
 // The general settings pages of the sheet at the window's size, and the MSN dialog.
 bool GeneralPages(CTF10CfGuiApp& app, QWidget& window,
                   const std::function<QString(const char*)>& path) {
@@ -174,6 +183,65 @@ bool GeneralPages(CTF10CfGuiApp& app, QWidget& window,
         dialog.adjustSize();
         written &= Save(WithCaption(dialog), path("msn_dialog"));
     }
+=======
+// The sheet showing the first page of a template (a module page by its slot).
+bool ShowPage(CTF10CfView& view, unsigned templateId, int slot = 0) {
+    const int position = view.PagePosition(templateId, slot);
+    if (position < 0)
+        return false;
+    view.Sheet()->SetActivePage(position);
+    QApplication::processEvents();
+    return true;
+}
+
+// The key edit dialog for one use, on a copy of the first key, so the document stays as it is.
+QPixmap KeyDialog(CPpS_Key& page, int keyUse, QWidget* parent) {
+    std::unique_ptr<CData> copy = page.Key(0).NewDeepCopy();
+    auto& key = static_cast<KeyRecord&>(*copy);
+    key.m_nKeyUse = keyUse;
+    if (keyUse == KeyUse::Macro)
+        key.SetMacro("Conference", {0x12, 0xA9, 0xA3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                    0xFF, 0xFF, 0xFF});
+    CDlge_Key dialog(key, page.DialogContext(0), parent);
+    dialog.adjustSize();
+    return WithCaption(dialog);
+}
+
+// The key page, the key edit dialog for four uses, the key macro dialog and a module page.
+bool WriteKeyScreens(CTF10CfGuiApp& app, CMainFrame& window,
+                     const std::function<QString(const char*)>& path) {
+    CTF10CfView* view = app.View();
+    CData_All* data = app.App().m_pDataDoc.get();
+    if (!view || !view->Sheet() || !data || !ShowPage(*view, IDD_DLGS_KEY))
+        return true;
+    bool written = Save(WithCaption(window), path("mainwindow_keys"));
+    auto* page = window.findChild<CPpS_Key*>();
+    if (!page)
+        return false;
+    const std::pair<int, const char*> uses[] = {{KeyUse::Dial, "keydialog_dial"},
+                                                {KeyUse::Line, "keydialog_line"},
+                                                {KeyUse::Msn, "keydialog_msn"},
+                                                {KeyUse::Macro, "keydialog_macro"}};
+    for (const auto& [use, name] : uses)
+        written &= Save(KeyDialog(*page, use, &window), path(name));
+    const KeyDialogContext context = page->DialogContext(0);
+    CDlg_KeyMacro macro(
+        KeyMacroModel::For(context.phoneType, context.firmware, false, "1"), "Conference",
+        {0x12, 0xA9, 0xA3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 20,
+        &window);
+    macro.adjustSize();
+    written &= Save(WithCaption(macro), path("keymacro"));
+    // A module page needs a module: shown for the picture, then taken away again.
+    CData_VersionModule& module = data->m_Cfg.m_VersionModule[1];
+    const CData_VersionModule saved = module;
+    module.m_nModuleType = CData_VersionModule::kKM2;
+    view->UpdateOptionalPages();
+    if (ShowPage(*view, IDD_DLGS_MODULE, 1))
+        written &= Save(WithCaption(window), path("mainwindow_module"));
+    module = saved;
+    view->UpdateOptionalPages();
+    view->Sheet()->SetActivePage(0);
+>>>>>>> main
     return written;
 }
 
@@ -206,7 +274,11 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             written &= Save(WithCaption(window), path("mainwindow_comm"));
             view->Sheet()->SetActivePage(0);
         }
+<<<<<<< HEAD
         written &= GeneralPages(app, window, path);
+=======
+        written &= WriteKeyScreens(app, window, path);
+>>>>>>> main
         written &= Save(OpenedMenu(*window.HelpMenu()), path("helpmenu"));
         AboutBox about(app.Edition(), &window);
         about.adjustSize();

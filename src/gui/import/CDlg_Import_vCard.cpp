@@ -399,8 +399,13 @@ bool CDlg_Import_vCard::RunImport() {
                        std::to_string(card.m_tels.size() - 1) + " more");
         const PhoneNameText phoneName(choice.m_nNameVariant == 1 ? card.NameGivenFirst()
                                                                  : card.NameFamilyFirst());
+        const std::string original =
+            choice.m_nNameVariant == 1 ? card.NameGivenFirst() : card.NameFamilyFirst();
+        if (phoneName.Name() == name &&
+            (phoneName.Transliterated() || phoneName.CharactersDropped()))
+            report.Add(position, Reason::NameTransliterated, original);
         if (phoneName.Name() == name && phoneName.Shortened())
-            report.Add(position, Reason::NameShortened, card.NameFamilyFirst());
+            report.Add(position, Reason::NameShortened, original);
     }
     if (entries.empty()) {
         prompts.showError(this, m_choices.empty()

@@ -8,9 +8,14 @@
 #include "pages/CPpS_Comm.h"
 #include "pages/CPpS_DialName.h"
 #include "pages/CPpS_DialVip.h"
+<<<<<<< HEAD
 #include "pages/CPpS_Messaging.h"
 #include "pages/CPpS_MsnPara.h"
 #include "pages/CPpS_PayCounter.h"
+=======
+#include "pages/CPpS_Key.h"
+#include "pages/CPpS_Module.h"
+>>>>>>> main
 
 #include <map>
 
@@ -50,6 +55,12 @@ std::map<unsigned, Creator>& Creators() {
         {IDD_DLGS_DIALVIP,
          [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
              return std::make_unique<CPpS_DialVip>(data, app);
+         }},
+        {IDD_DLGS_KEY, [](const PageSet::Entry&, CData_All& data,
+                          CTF10CfApp& app) { return std::make_unique<CPpS_Key>(data, app); }},
+        {IDD_DLGS_MODULE,
+         [](const PageSet::Entry& entry, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpS_Module>(entry.moduleSlot, data, app);
          }},
     };
     return creators;

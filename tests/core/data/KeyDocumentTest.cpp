@@ -324,7 +324,7 @@ TEST_F(KeyInfoTest, UseAndParameterColumns) {
         {KeyUse::AnnounceLook, "<228>", "<244>"},
         {KeyUse::DialFilter, "<233>", ""},
         {KeyUse::Aws, "<234> [5]<245>", "789"},
-        {KeyUse::VMail, "<236> [6]", "1357"},
+        {KeyUse::VMail, "<236> [6]", "****"}, // the PIN is a secret
         {KeyUse::Macro, "<237>", ""},
         {KeyUse::Headset, "<462>", "<244>"},
         {KeyUse::AbVoicebox, "<464>", "21/T5"},

@@ -286,4 +286,16 @@ TEST_F(KeyRecordTest, OverlongTextsCutToBlock) {
     EXPECT_TRUE(m_trace.Contains("CData_Key: MoveBlock() text too long, cut"));
 }
 
+// The voice-mail PIN is a secret: the list column and printed labels only say that there is one.
+TEST_F(KeyRecordTest, VoiceMailPinIsMaskedInTheList) {
+    auto key = FilledKey<CData_Key>(0, KeyUse::VMail);
+    key.m_strVMailPin = "8642";
+    EXPECT_EQ(key.GetInfo(2), "****");
+    key.m_strVMailPin.clear();
+    EXPECT_EQ(key.GetInfo(2), "");
+    key.m_nKeyUse = KeyUse::Dial;
+    key.m_strDialKeyMsn = "0301";
+    EXPECT_EQ(key.GetInfo(2), "0301");
+}
+
 } // namespace

@@ -277,6 +277,7 @@ private slots:
         dialog.accept();
         QCOMPARE(int(scope.Data().m_DialNames.GetCount()), 2);
         QVERIFY(prompts.reports.front().contains("card 4: file broken"));
+        QVERIFY(!prompts.reports.front().contains("characters of the name"));
     }
 
     void locationDialogKeepsItsSettings() {

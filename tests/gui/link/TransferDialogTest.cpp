@@ -12,6 +12,10 @@
 #include "docview/DocumentCommands.h"
 #include "link/CDlg_Trans.h"
 #include "link/TransferSession.h"
+#include "pages/CListCtrl_RepBar.h"
+#include "pages/CPpS_Key.h"
+#include "pages/CPpS_Module.h"
+#include "pages/CPropertySheetView.h"
 #include "platform/Cp1252.h"
 #include "platform/QtTimerHost.h"
 #include "platform/UiTextFile.h"
@@ -45,15 +49,19 @@ QString Text(unsigned id) {
 // The telephone: tf10ctl emulate on a loopback TCP port, which COM1 of the link library reaches.
 class Emulator {
 public:
-    bool Start(const QString& folder, const QStringList& options) {
+    bool Start(const QString& folder, const QStringList& options, const QString& phone = "TX22",
+               const std::function<void(QByteArray&)>& edit = nullptr) {
         const QString doc = folder + QStringLiteral("/phone.Qvl");
-        if (QProcess::execute(TF10CTL, {"new", "--phone", "TX22", "-o", doc}) != 0)
+        if (QProcess::execute(TF10CTL, {"new", "--phone", phone, "-o", doc}) != 0)
             return false;
         QFile file(doc);
         if (!file.open(QIODevice::ReadWrite))
             return false;
         QByteArray text = file.readAll();
         text.replace("UnitName=\r\n", "UnitName=Office\r\n");
+        if (edit)
+            edit(text);
+        file.resize(0);
         file.seek(0);
         file.write(text);
         file.close();
@@ -84,6 +92,16 @@ private:
     QByteArray m_output;
 };
 
+// Sets a value of a document section.
+void SetValue(QByteArray& text, const QByteArray& section, const QByteArray& key,
+              const QByteArray& value) {
+    const qsizetype start = text.indexOf("[" + section + "]");
+    const qsizetype line = text.indexOf("\r\n" + key + "=", start);
+    const qsizetype end = text.indexOf("\r\n", line + 2);
+    if (start >= 0 && line >= 0 && end >= 0)
+        text.replace(line + 2, end - line - 2, key + "=" + value);
+}
+
 // What a transfer dialog showed when its transfer had ended.
 struct Outcome {
     TransferResult result = TransferResult::Running;
@@ -104,6 +122,7 @@ private slots:
     void wrongPinShowsTheRejectionWithoutAgain();
     void droppedLinkOffersAgainWhichRestarts();
     void pinDialogTakesExactlyFourCharacters();
+    void readTx22UWithThreeModulesShowsEveryKey();
 
 private:
     void BuildFrame(TransferPrompts prompts);
@@ -263,6 +282,45 @@ void TransferDialogTest::pinDialogTakesExactlyFourCharacters() {
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(data.m_Cfg.m_Basic.m_strPin, std::string("4711"));
+}
+
+// The key page lists the telephone's ten keys and each module page the 42 keys of its module.
+void TransferDialogTest::readTx22UWithThreeModulesShowsEveryKey() {
+    const auto modules = [](QByteArray& text) {
+        for (int slot = 1; slot <= 3; ++slot) {
+            const QByteArray section = "VersionModule_0000000" + QByteArray::number(slot);
+            SetValue(text, section, "ModuleType", "KM2");
+            SetValue(text, section, "Version", "1.0" + QByteArray::number(slot));
+        }
+        for (int key = 0; key < 126; ++key)
+            SetValue(text, "KeyKM2_" + QByteArray::number(key, 16).toUpper().rightJustified(8, '0'),
+                     "KeyName", "K" + QByteArray::number(key));
+        SetValue(text, "Key_00000009", "KeyName", "Last");
+    };
+    QVERIFY(m_emulator->Start(m_dir->path(), {}, "TX22U", modules));
+    BuildFrame(Watching(nullptr));
+    QCOMPARE(m_transfers->DoRxCfg(), 1);
+    QCOMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes[0].result, TransferResult::Done);
+    auto* view = m_frame->findChild<CTF10CfView*>();
+    // The pages of the telephone that was read are built once the command has returned.
+    QTRY_VERIFY(view->PagePosition(IDD_DLGS_MODULE, 3) >= 0);
+    const int keyPage = view->PagePosition(IDD_DLGS_KEY);
+    QVERIFY(view->Sheet()->SetActivePage(keyPage));
+    auto* keys = static_cast<CPpS_Key*>(view->Page(keyPage));
+    QCOMPARE(keys->List().topLevelItemCount(), 10);
+    QCOMPARE(keys->List().topLevelItem(9)->text(3), QStringLiteral("  Last"));
+    for (int slot = 1; slot <= 3; ++slot) {
+        const int position = view->PagePosition(IDD_DLGS_MODULE, slot);
+        QVERIFY(position >= 0);
+        view->Sheet()->SetActivePage(position);
+        auto* page = static_cast<CPpS_Module*>(view->Page(position));
+        QCOMPARE(page->List().topLevelItemCount(), 42);
+        for (int row : {0, 41}) {
+            const int key = 42 * (slot - 1) + row;
+            QCOMPARE(page->List().topLevelItem(row)->text(3), QStringLiteral("  K%1").arg(key));
+        }
+    }
 }
 
 QTEST_MAIN(TransferDialogTest)
