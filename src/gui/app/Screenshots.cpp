@@ -16,14 +16,11 @@
 #include "import/ImportReport.h"
 #include "link/CDlg_Trans.h"
 #include "link/TransferSession.h"
-<<<<<<< HEAD
-#include "pages/CDlge_MsnPara.h"
-=======
 #include "pages/CDlg_KeyMacro.h"
 #include "pages/CDlge_Key.h"
+#include "pages/CDlge_MsnPara.h"
 #include "pages/CPpS_Key.h"
 #include "pages/CPpS_Module.h"
->>>>>>> main
 #include "pages/CPropertyPageBase.h"
 #include "pages/CPropertySheetView.h"
 #include "pages/KeyMacroModel.h"
@@ -153,7 +150,6 @@ QPixmap TransferFailed(CTF10CfGuiApp& app, QWidget* parent) {
     return picture;
 }
 
-<<<<<<< HEAD
 // The general settings pages of the sheet at the window's size, and the MSN dialog.
 bool GeneralPages(CTF10CfGuiApp& app, QWidget& window,
                   const std::function<QString(const char*)>& path) {
@@ -183,7 +179,9 @@ bool GeneralPages(CTF10CfGuiApp& app, QWidget& window,
         dialog.adjustSize();
         written &= Save(WithCaption(dialog), path("msn_dialog"));
     }
-=======
+    return written;
+}
+
 // The sheet showing the first page of a template (a module page by its slot).
 bool ShowPage(CTF10CfView& view, unsigned templateId, int slot = 0) {
     const int position = view.PagePosition(templateId, slot);
@@ -241,7 +239,6 @@ bool WriteKeyScreens(CTF10CfGuiApp& app, CMainFrame& window,
     module = saved;
     view->UpdateOptionalPages();
     view->Sheet()->SetActivePage(0);
->>>>>>> main
     return written;
 }
 
@@ -274,11 +271,8 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             written &= Save(WithCaption(window), path("mainwindow_comm"));
             view->Sheet()->SetActivePage(0);
         }
-<<<<<<< HEAD
         written &= GeneralPages(app, window, path);
-=======
         written &= WriteKeyScreens(app, window, path);
->>>>>>> main
         written &= Save(OpenedMenu(*window.HelpMenu()), path("helpmenu"));
         AboutBox about(app.Edition(), &window);
         about.adjustSize();

@@ -8,14 +8,11 @@
 #include "pages/CPpS_Comm.h"
 #include "pages/CPpS_DialName.h"
 #include "pages/CPpS_DialVip.h"
-<<<<<<< HEAD
+#include "pages/CPpS_Key.h"
 #include "pages/CPpS_Messaging.h"
+#include "pages/CPpS_Module.h"
 #include "pages/CPpS_MsnPara.h"
 #include "pages/CPpS_PayCounter.h"
-=======
-#include "pages/CPpS_Key.h"
-#include "pages/CPpS_Module.h"
->>>>>>> main
 
 #include <map>
 
