@@ -19,6 +19,8 @@
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
 #include "link/TransferSession.h"
+#include "pages/CPropertyPageBase.h"
+#include "pages/CPropertySheetView.h"
 #include "pages/KeyLayoutSource.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
@@ -349,7 +351,10 @@ void CTF10CfGuiApp::ShowHelp(unsigned context) {
 
 void CTF10CfGuiApp::ShowAbout() {
     AboutBox box(m_edition, m_mainWindow.get());
-    // The telephone version dialog opens from the box's versionRequested once it exists.
+    connect(&box, &AboutBox::versionRequested, &box, [this, &box] {
+        if (View())
+            View()->EditTelephoneVersion(&box);
+    });
     box.exec();
 }
 
@@ -375,6 +380,10 @@ unsigned CTF10CfGuiApp::ActiveHelpContext() const {
     QWidget* window = QApplication::activeModalWidget();
     if (!window)
         window = QApplication::activeWindow();
+    // In the main window the help is the active page's.
+    if (window != nullptr && window == m_mainWindow.get() && m_pView && m_pView->Sheet() &&
+        m_pView->Sheet()->ActivePage())
+        return m_pView->Sheet()->ActivePage()->TemplateId();
     const QVariant id = window ? window->property(UiTextApply::kDialogIdProperty) : QVariant();
     return id.isValid() ? id.toUInt() : IDR_MAINFRAME;
 }

@@ -58,6 +58,8 @@ public:
     int ExitCode() const { return m_nExitCode; }
 
     void ShowHelp(unsigned context);
+    // The help file of the current language (or the other kind of help when only that exists).
+    QString HelpFilePath() const;
     void ShowAbout();
     // Stores the language for the next start.
     void ChooseLanguage(const QString& code);
@@ -90,7 +92,6 @@ private:
     bool StartPabxTransfer();
     unsigned ActiveHelpContext() const;
     QString CurrentLanguage() const;
-    QString HelpFilePath() const;
 
     UserPrompts m_prompts;
     TransferPrompts m_transferPrompts = TransferPrompts::Standard();

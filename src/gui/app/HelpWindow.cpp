@@ -26,6 +26,15 @@ bool HelpWindow::ShowTopic(const QString& path, unsigned context) {
     return true;
 }
 
+// A window shown for the first time lays its text out anew at its real width, which moves the
+// topic away from where the opening scrolled to.
+void HelpWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    const QString topic = m_browser->source().fragment();
+    if (!topic.isEmpty())
+        m_browser->scrollToAnchor(topic);
+}
+
 QUrl HelpWindow::Source() const {
     return m_browser->source();
 }

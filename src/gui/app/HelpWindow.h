@@ -17,6 +17,9 @@ public:
     // The page and topic shown.
     QUrl Source() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QTextBrowser* m_browser = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "CDlgE_Pin.h"
 #include "CMainFrame.h"
 #include "CTF10CfGuiApp.h"
+#include "HelpWindow.h"
 #include "common_files/CLanguageInfo.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
@@ -17,6 +18,9 @@
 #include "link/CDlg_Trans.h"
 #include "link/TransferSession.h"
 #include "pages/CDlg_KeyMacro.h"
+#include "pages/CDlg_Version.h"
+#include "pages/CDlge_AnswerMachinePerMsn.h"
+#include "pages/CDlge_DialFilter.h"
 #include "pages/CDlge_Key.h"
 #include "pages/CDlge_MsnPara.h"
 #include "pages/CPpS_Key.h"
@@ -29,6 +33,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -205,6 +210,48 @@ QPixmap KeyDialog(CPpS_Key& page, int keyUse, QWidget* parent) {
     return WithCaption(dialog);
 }
 
+// A dialog of a page, on a copy of its record so that the document stays as it is.
+QPixmap DialogPicture(QDialog& dialog) {
+    dialog.adjustSize();
+    return WithCaption(dialog);
+}
+
+// The filter, alarm call and answering machine pages at the window's size, and their dialogs.
+bool SaveLastPages(CTF10CfGuiApp& app, CMainFrame& window,
+                   const std::function<QString(const char*)>& path) {
+    CTF10CfView* view = app.View();
+    CData_All* data = app.App().m_pDataDoc.get();
+    if (!view || !view->Sheet() || !data)
+        return true;
+    bool written = true;
+    const std::pair<unsigned, const char*> pages[] = {
+        {IDD_DLGS_DIALFILTER, "page_dialfilter"},
+        {IDD_DLGS_ALARMCALL, "page_alarmcall"},
+        {IDD_DLGS_ANSWERMACHINE, "page_answermachine"},
+    };
+    for (const auto& [templateId, name] : pages) {
+        const int position = view->PagePosition(templateId);
+        if (position < 0)
+            continue;
+        view->Sheet()->SetActivePage(position);
+        QApplication::processEvents();
+        written &= Save(WithCaption(window), path(name));
+    }
+    view->Sheet()->SetActivePage(0);
+    CData_CallFilter callFilter = data->m_Cfg.m_CallFilter[1];
+    CDlge_DialFilter filter(callFilter, true, &window);
+    written &= Save(DialogPicture(filter), path("dialog_callfilter"));
+    CData_AnsMaschPerMsn perMsn = data->m_Cfg.m_AnsMaschPerMsn[0];
+    perMsn.m_bActive = 1;
+    perMsn.m_bTimingWeek = 1;
+    CDlge_AnswerMachinePerMsn machine(perMsn, data->m_Cfg, QStringLiteral("4711"), &window);
+    written &= Save(DialogPicture(machine), path("dialog_answermachine_permsn"));
+    CData_Version version = data->m_Version;
+    CDlg_Version versionDialog(&version, app.App().Properties(), &window);
+    written &= Save(DialogPicture(versionDialog), path("dialog_version"));
+    return written;
+}
+
 // The key page, the key edit dialog for four uses, the key macro dialog and a module page.
 bool WriteKeyScreens(CTF10CfGuiApp& app, CMainFrame& window,
                      const std::function<QString(const char*)>& path) {
@@ -242,6 +289,45 @@ bool WriteKeyScreens(CTF10CfGuiApp& app, CMainFrame& window,
     return written;
 }
 
+// Every page of the sheet, named by its template id, for the help topics: page_<id>_<LANG>.png.
+bool WritePages(CTF10CfView& view, CMainFrame& window, const QDir& target, const QString& code) {
+    bool written = true;
+    for (int i = 0; i < view.PageCount(); ++i) {
+        view.Sheet()->SetActivePage(i);
+        QApplication::processEvents();
+        const unsigned id = view.Page(i)->TemplateId();
+        written &= Save(WithCaption(window),
+                        target.filePath(QStringLiteral("page_%1_%2.png").arg(id).arg(code)));
+    }
+    view.Sheet()->SetActivePage(0);
+    return written;
+}
+
+// The help file of one language: the current language's file with the other language code.
+QString HelpFileOf(const CTF10CfGuiApp& app, const QString& code) {
+    const QFileInfo current(app.HelpFilePath());
+    const QString stem = current.completeBaseName().section(QLatin1Char('_'), 0, -2);
+    const QString path =
+        current.dir().filePath(QStringLiteral("%1_%2.%3").arg(stem, code, current.suffix()));
+    return QFileInfo::exists(path) ? path : current.filePath();
+}
+
+// The help window open at the function key topic, as F1 on that page shows it. Taken last, when
+// the pictures the topics show are all there.
+bool WriteHelpWindow(CTF10CfGuiApp& app, const QString& code, const QString& path) {
+    HelpWindow help(app.MainFrame());
+    help.setWindowTitle(app.MainFrame()->HelpMenu()->title().remove(QLatin1Char('&')));
+    if (!help.ShowTopic(HelpFileOf(app, code), IDD_DLGS_KEY)) {
+        std::fprintf(stderr, "no help file for %s\n", qPrintable(code));
+        return false;
+    }
+    help.show();
+    QApplication::processEvents();
+    const bool written = Save(WithCaption(help), path);
+    help.hide();
+    return written;
+}
+
 } // namespace
 
 bool Write(CTF10CfGuiApp& app, const QString& directory) {
@@ -250,6 +336,13 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
     const QDir target(directory);
     CMainFrame& window = *app.MainFrame();
     window.resize(800, 600);
+    // A TX22 shows the answering machine page with its module, which the pictures include.
+    CTF10CfApp& core = app.App();
+    if (core.m_pDataDoc && core.m_pDataSystel) {
+        core.m_pDataDoc->m_Cfg.m_VersionModule[0].m_nModuleType =
+            CData_VersionModule::kAnswerMachine;
+        core.m_pDataSystel->m_Cfg.m_VersionModule[0] = core.m_pDataDoc->m_Cfg.m_VersionModule[0];
+    }
     bool written = true;
     for (const CLanguageInfo::Slot& slot : app.LanguageInfo()->Slots()) {
         if (!slot.present)
@@ -270,8 +363,10 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             QApplication::processEvents();
             written &= Save(WithCaption(window), path("mainwindow_comm"));
             view->Sheet()->SetActivePage(0);
+            written &= WritePages(*view, window, target, code);
         }
         written &= GeneralPages(app, window, path);
+        written &= SaveLastPages(app, window, path);
         written &= WriteKeyScreens(app, window, path);
         written &= Save(OpenedMenu(*window.HelpMenu()), path("helpmenu"));
         AboutBox about(app.Edition(), &window);
@@ -285,6 +380,7 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             written &= Save(WithCaption(pin), path("pin"));
             written &= SaveImportDialogs(*app.App().m_pDataDoc, &window, path);
         }
+        written &= WriteHelpWindow(app, code, path("helpwindow"));
     }
     return written;
 }

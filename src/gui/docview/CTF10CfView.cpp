@@ -1,12 +1,17 @@
 #include "docview/CTF10CfView.h"
 
 #include "app/CTF10CfApp.h"
+#include "common_files/ResourceIds.h"
 #include "common_files/Trace.h"
 #include "data/CData_All.h"
 #include "docview/PageSet.h"
+#include "pages/CDlg_Version.h"
+#include "pages/CPpE_Basic.h"
 #include "pages/CPpS_Comm.h"
+#include "pages/CPpS_DialName.h"
 #include "pages/CPropertySheetView.h"
 #include "pages/PageFactory.h"
+#include "types/CData_Types.h"
 
 #include <QVBoxLayout>
 
@@ -46,7 +51,7 @@ void CTF10CfView::OnInitialUpdate() {
     for (const PageSet::Entry& entry : PageSet::FixedPages(m_app, m_app.Properties()))
         AddPage(PageFactory::Create(entry, *m_app.m_pDataDoc, m_app), entry.moduleSlot);
     m_nFixedPages = PageCount();
-    UpdateOptionalPages();
+    AddOptionalPages();
     layout()->addWidget(m_pSheet.get());
     // The page shown first holds the data set it was built on, not whatever it read while the
     // sheet was filled.
@@ -56,6 +61,16 @@ void CTF10CfView::OnInitialUpdate() {
 void CTF10CfView::UpdateOptionalPages() {
     if (!m_pSheet || !m_app.m_pDataDoc)
         return;
+    // Captions of fixed pages follow the telephone too (the dial filter page with call filters).
+    const auto fixed = PageSet::FixedPages(m_app, m_app.Properties());
+    for (int i = 0; i < m_nFixedPages && i < static_cast<int>(fixed.size()); ++i) {
+        m_pages[i]->SetCaptionStringId(fixed[i].captionStringId);
+        m_pSheet->setTabText(i, m_pages[i]->Caption());
+    }
+    AddOptionalPages();
+}
+
+void CTF10CfView::AddOptionalPages() {
     m_pSheet->RemovePagesFrom(m_nFixedPages);
     m_pages.resize(m_nFixedPages);
     m_moduleSlots.resize(m_nFixedPages);
@@ -92,6 +107,32 @@ int CTF10CfView::MoveDataViewToDoc() {
 void CTF10CfView::ActivateFirstPage() {
     if (m_pSheet)
         m_pSheet->SetActivePage(0);
+}
+
+bool CTF10CfView::EditTelephoneVersion(QWidget* parent) {
+    if (!m_app.m_pDataDoc || !MoveDataViewToDoc())
+        return false;
+    CDlg_Version dialog(&m_app.m_pDataDoc->m_Version, m_app.Properties(), parent);
+    if (CPpS_DialName::RunDialog(dialog) != QDialog::Accepted)
+        return false;
+    TakeVersionRecord();
+    return true;
+}
+
+void CTF10CfView::TakeVersionRecord() {
+    if (!m_app.m_pDataDoc)
+        return;
+    auto* basic = qobject_cast<CPpE_Basic*>(Page(PagePosition(IDD_DLGE_BASIC)));
+    if (basic) {
+        basic->TakeVersionRecord();
+    } else {
+        const CData_Version& version = m_app.m_pDataDoc->m_Version;
+        int firmware = 0;
+        CData_Types::StrToVersionNumber(firmware, version.m_strVersion.c_str());
+        m_app.DerivatToProperties(version.m_nPhoneType, firmware);
+        UpdateOptionalPages();
+    }
+    MoveDataDocToView();
 }
 
 void CTF10CfView::SetTransferCommands(TransferCommands* commands) {

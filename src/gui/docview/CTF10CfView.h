@@ -32,6 +32,11 @@ public:
     // The active page validates its controls and stores them; 0 when its input is invalid.
     int MoveDataViewToDoc();
     void ActivateFirstPage();
+    // The telephone version dialog on the document's version record; after OK the telephone's
+    // properties and the pages follow the record as after a type change on the basic page.
+    // False when the active page's input is invalid or the dialog was cancelled.
+    bool EditTelephoneVersion(QWidget* parent);
+    void TakeVersionRecord();
 
     void SetTransferCommands(TransferCommands* commands);
 
@@ -49,6 +54,7 @@ signals:
 
 private:
     void DestroySheet();
+    void AddOptionalPages();
     void AddPage(std::unique_ptr<CPropertyPageBase> page, int moduleSlot);
 
     CTF10CfApp& m_app;

@@ -1,10 +1,10 @@
 #include "pages/CDlg_KeyMacro.h"
 
+#include "common_files/KeyResourceIds.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
 #include "pages/CharFilterValidator.h"
-#include "pages/KeyControlIds.h"
 #include "pages/KeyLayoutSource.h"
 #include "pages/KeyMacro.h"
 #include "pages/KeyPictureView.h"
@@ -86,8 +86,10 @@ void CDlg_KeyMacro::BuildControls(int textLimit, const std::string& text) {
     m_pMouseX = NewLabel(this, IDC_MACRO_MOUSE_X, QString());
     m_pMouseY = NewLabel(this, IDC_MACRO_MOUSE_Y, QString());
     auto* remove = new QPushButton(tr("&Remove key"), this);
-    UiTextApply::SetId(remove, 1008);
+    UiTextApply::SetId(remove, IDC_MACRO_REMOVE);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    UiTextApply::SetId(buttons->button(QDialogButtonBox::Ok), IDOK);
+    UiTextApply::SetId(buttons->button(QDialogButtonBox::Cancel), IDCANCEL);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlg_KeyMacro::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlg_KeyMacro::reject);
     connect(m_pNames, &QListWidget::itemDoubleClicked, this,
@@ -102,18 +104,18 @@ void CDlg_KeyMacro::BuildControls(int textLimit, const std::string& text) {
     });
 
     auto* side = new QGridLayout;
-    side->addWidget(NewLabel(this, 1001,
+    side->addWidget(NewLabel(this, IDC_MACRO_HINT,
                              tr("Click the keys on the telephone or double-click "
                                 "their names to add them to the macro.")),
                     0, 0, 1, 2);
     side->itemAtPosition(0, 0)->widget()->setProperty("wordWrap", true);
-    side->addWidget(NewLabel(this, 1002, tr("Keys:")), 1, 0, 1, 2);
+    side->addWidget(NewLabel(this, IDC_MACRO_KEYS_STATIC, tr("Keys:")), 1, 0, 1, 2);
     side->addWidget(m_pNames, 2, 0, 1, 2);
-    side->addWidget(NewLabel(this, 1006, tr("Macro:")), 3, 0);
+    side->addWidget(NewLabel(this, IDC_MACRO_LIST_STATIC, tr("Macro:")), 3, 0);
     side->addWidget(remove, 3, 1, Qt::AlignRight);
     side->addWidget(m_pMacro, 4, 0, 1, 2);
     side->addWidget(m_pGauge, 5, 0, 1, 2);
-    side->addWidget(NewLabel(this, 1003, tr("Macro name:")), 6, 0);
+    side->addWidget(NewLabel(this, IDC_MACRO_TEXT_STATIC, tr("Macro name:")), 6, 0);
     side->addWidget(m_pText, 6, 1);
     auto* mouse = new QHBoxLayout;
     mouse->addWidget(m_pMouseX);

@@ -1,5 +1,6 @@
 #include "pages/CDlge_Key.h"
 
+#include "common_files/KeyResourceIds.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
@@ -7,7 +8,6 @@
 #include "pages/CDlg_KeyMacro.h"
 #include "pages/CPpS_DialName.h"
 #include "pages/CharFilterValidator.h"
-#include "pages/KeyControlIds.h"
 #include "pages/KeyMacroModel.h"
 #include "pages/KeyValueList.h"
 #include "phonetype/PhoneTypeCode.h"
@@ -107,10 +107,10 @@ void CDlge_Key::BuildControls() {
     m_pLabel->setText(Cp1252::ToQString(m_key.m_strKeyName));
     m_labelShown = m_pLabel->text();
     auto* top = new QHBoxLayout;
-    top->addWidget(NewLabel(this, 1710, tr("Key:")));
+    top->addWidget(NewLabel(this, IDC_KEY_ID_STATIC, tr("Key:")));
     top->addWidget(m_pId);
     top->addSpacing(24);
-    auto* labelCaption = NewLabel(this, 1712, tr("Label:"));
+    auto* labelCaption = NewLabel(this, IDC_KEY_LABEL_STATIC, tr("Label:"));
     top->addWidget(labelCaption);
     top->addWidget(m_pLabel);
     top->addStretch();
@@ -122,6 +122,8 @@ void CDlge_Key::BuildControls() {
     for (int position = 0; position < KeyUseRules::kUseCount; ++position)
         m_pParameters->addWidget(BuildParameters(position));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    UiTextApply::SetId(buttons->button(QDialogButtonBox::Ok), IDOK);
+    UiTextApply::SetId(buttons->button(QDialogButtonBox::Cancel), IDCANCEL);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlge_Key::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlge_Key::reject);
     auto* grid = new QGridLayout(this);
@@ -159,78 +161,87 @@ QWidget* CDlge_Key::BuildParameters(int position) {
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     AddParameterRows(keyUse, group);
     if (form->rowCount() == 0)
-        AddNote(group, 0, tr("This function has no settings."));
+        AddNote(group, IDC_KEY_NO_SETTINGS, tr("This function has no settings."));
     return group;
 }
 
 void CDlge_Key::AddParameterRows(int keyUse, QWidget* group) {
     switch (keyUse) {
     case KeyUse::Dial:
-        AddText(group, 1751, tr("Number:"), IDC_KEY_DIAL_NUMBER, &KeyRecord::m_strDialKeyMsn, 26);
-        m_pDialKinds = AddKinds(group, 1753, tr("Dial as:"),
+        AddText(group, IDC_KEY_DIAL_NUMBER_STATIC, tr("Number:"), IDC_KEY_DIAL_NUMBER,
+                &KeyRecord::m_strDialKeyMsn, 26);
+        m_pDialKinds = AddKinds(group, IDC_KEY_DIAL_KIND_STATIC, tr("Dial as:"),
                                 {IDC_KEY_DIAL_MSN, IDC_KEY_DIAL_DTMF, IDC_KEY_DIAL_KEYPAD},
                                 {IDS_STR_KEY_INF_MSN, IDS_STR_KEY_INF_DTMF, IDS_STR_KEY_INF_KEYPAD},
                                 m_key.m_nDialKeyUse);
         break;
     case KeyUse::Line:
-        AddNumberList(group, 1761, IDC_KEY_LINE_LIST, IDC_KEY_LINE_EDIT,
+        AddNumberList(group, IDC_KEY_LINE_STATIC, IDC_KEY_LINE_LIST, IDC_KEY_LINE_EDIT,
                       &KeyRecord::m_strLineKeyMsn);
         break;
     case KeyUse::Ext:
         AddExtRows(group);
         break;
     case KeyUse::Msn:
-        AddMsnList(group, 1771, IDC_KEY_MSN_MSNLIST, &KeyRecord::m_nMsnKeyMsnId,
-                   IDS_STR_DIALNAME_DEFAULTMSN);
-        AddText(group, 1773, tr("Number:"), IDC_KEY_MSN_TEXT, &KeyRecord::m_strMsnKeyMsn, 23);
+        AddMsnList(group, IDC_KEY_MSN_MSNLIST_STATIC, IDC_KEY_MSN_MSNLIST,
+                   &KeyRecord::m_nMsnKeyMsnId, IDS_STR_DIALNAME_DEFAULTMSN);
+        AddText(group, IDC_KEY_MSN_TEXT_STATIC, tr("Number:"), IDC_KEY_MSN_TEXT,
+                &KeyRecord::m_strMsnKeyMsn, 23);
         break;
     case KeyUse::VariantTeam:
-        AddTeamList(group, 1801, IDC_KEY_VARIANT_TEAM, &KeyRecord::m_strVariantKeyMsnTeam);
+        AddTeamList(group, IDC_KEY_VARIANT_TEAM_STATIC, IDC_KEY_VARIANT_TEAM,
+                    &KeyRecord::m_strVariantKeyMsnTeam);
         break;
     case KeyUse::TeamLogout:
-        AddTeamList(group, 1811, IDC_KEY_LOGOUT_TEAM, &KeyRecord::m_strLogOutKeyMsnTeam);
-        AddMsnList(group, 9130, IDC_KEY_LOGOUT_MSNLIST, &KeyRecord::m_nLogOutKeyMsnId, 0);
+        AddTeamList(group, IDC_KEY_LOGOUT_TEAM_STATIC, IDC_KEY_LOGOUT_TEAM,
+                    &KeyRecord::m_strLogOutKeyMsnTeam);
+        AddMsnList(group, IDC_KEY_LOGOUT_MSNLIST_STATIC, IDC_KEY_LOGOUT_MSNLIST,
+                   &KeyRecord::m_nLogOutKeyMsnId, 0);
         break;
     case KeyUse::Announce:
-        AddNumberList(group, 1789, IDC_KEY_ANNOUNCE_LIST, IDC_KEY_ANNOUNCE_EDIT,
+        AddNumberList(group, IDC_KEY_ANNOUNCE_STATIC, IDC_KEY_ANNOUNCE_LIST, IDC_KEY_ANNOUNCE_EDIT,
                       &KeyRecord::m_strAnnounceKeyMsnInt);
         break;
     case KeyUse::Intercom:
-        AddNumberList(group, 1784, IDC_KEY_INTERCOM_LIST, IDC_KEY_INTERCOM_EDIT,
+        AddNumberList(group, IDC_KEY_INTERCOM_STATIC, IDC_KEY_INTERCOM_LIST, IDC_KEY_INTERCOM_EDIT,
                       &KeyRecord::m_strIntercomKeyMsnInt);
         break;
     case KeyUse::Chef:
-        AddNumberList(group, 1781, IDC_KEY_CHEF_LIST, IDC_KEY_CHEF_EDIT,
+        AddNumberList(group, IDC_KEY_CHEF_STATIC, IDC_KEY_CHEF_LIST, IDC_KEY_CHEF_EDIT,
                       &KeyRecord::m_strChefKeyMsnInt);
         break;
     case KeyUse::Sec:
-        AddNumberList(group, 1786, IDC_KEY_SEC_LIST, IDC_KEY_SEC_EDIT,
+        AddNumberList(group, IDC_KEY_SEC_STATIC, IDC_KEY_SEC_LIST, IDC_KEY_SEC_EDIT,
                       &KeyRecord::m_strSecKeyMsnInt);
         break;
     case KeyUse::Aws:
-        AddMsnList(group, 1796, IDC_KEY_AWS_MSNLIST, &KeyRecord::m_nAwsMsnId, 0);
-        AddText(group, 1798, tr("Forward to:"), IDC_KEY_AWS_TEXT, &KeyRecord::m_strAwsMsnExt, 22);
+        AddMsnList(group, IDC_KEY_AWS_MSNLIST_STATIC, IDC_KEY_AWS_MSNLIST, &KeyRecord::m_nAwsMsnId,
+                   0);
+        AddText(group, IDC_KEY_AWS_TEXT_STATIC, tr("Forward to:"), IDC_KEY_AWS_TEXT,
+                &KeyRecord::m_strAwsMsnExt, 22);
         m_pAwsKinds = AddKinds(
             group, 1757, tr("Forwarding:"), {IDC_KEY_AWS_FIX, IDC_KEY_AWS_DELAY, IDC_KEY_AWS_BUSY},
             {IDS_STR_KEY_INF_AWS_FIX, IDS_STR_KEY_INF_AWS_DELAY, IDS_STR_KEY_INF_AWS_BUSY},
             m_key.m_nAwsKeyUse);
         break;
     case KeyUse::VMail:
-        AddMsnList(group, 1776, IDC_KEY_VMAIL_MSNLIST, &KeyRecord::m_nVMailMsnId, 0);
-        AddText(group, 1778, tr("PIN:"), IDC_KEY_VMAIL_PIN, &KeyRecord::m_strVMailPin, 23, true);
+        AddMsnList(group, IDC_KEY_VMAIL_MSNLIST_STATIC, IDC_KEY_VMAIL_MSNLIST,
+                   &KeyRecord::m_nVMailMsnId, 0);
+        AddText(group, IDC_KEY_VMAIL_PIN_STATIC, tr("PIN:"), IDC_KEY_VMAIL_PIN,
+                &KeyRecord::m_strVMailPin, 23, true);
         break;
     case KeyUse::Macro:
         AddMacroRows(group);
         break;
     case KeyUse::AutoAnswer:
-        AddMsnList(group, 1805, IDC_KEY_AUTOANSWER_MSNLIST, &KeyRecord::m_nAutoAnswerMsnId,
-                   IDS_STR_DIALNAME_INFOTEXT);
+        AddMsnList(group, IDC_KEY_AUTOANSWER_STATIC, IDC_KEY_AUTOANSWER_MSNLIST,
+                   &KeyRecord::m_nAutoAnswerMsnId, IDS_STR_DIALNAME_INFOTEXT);
         break;
     case KeyUse::AbVoicebox:
         AddAbVoiceboxRows(group);
         break;
     case KeyUse::User:
-        AddMsnList(group, 1808, IDC_KEY_USER_MSNLIST, &KeyRecord::m_nUserMsnId, 0);
+        AddMsnList(group, IDC_KEY_USER_STATIC, IDC_KEY_USER_MSNLIST, &KeyRecord::m_nUserMsnId, 0);
         break;
     case KeyUse::Bale:
         AddBaleRow(group);
@@ -239,16 +250,19 @@ void CDlge_Key::AddParameterRows(int keyUse, QWidget* group) {
         AddStatusInfoRow(group);
         break;
     case KeyUse::AwsSec:
-        AddNote(group, 9279, tr("Switches the secretary's call forwarding on and off."));
+        AddNote(group, IDC_KEY_AWSSEC_NOTE,
+                tr("Switches the secretary's call forwarding on and off."));
         break;
     case KeyUse::Connection:
         if (m_context.phoneType == kPhoneTX08 || m_context.phoneType == kPhoneTX08U)
-            AddNote(group, 9281, tr("Switches the connection to the base on and off."));
+            AddNote(group, IDC_KEY_CONNECTION_NOTE1,
+                    tr("Switches the connection to the base on and off."));
         else
-            AddNote(group, 9282, tr("Switches the connection to the key module on and off."));
+            AddNote(group, IDC_KEY_CONNECTION_NOTE2,
+                    tr("Switches the connection to the key module on and off."));
         break;
     case KeyUse::PendingCallback:
-        AddNumberList(group, 1817, IDC_KEY_PENDING_LIST, IDC_KEY_PENDING_EDIT,
+        AddNumberList(group, IDC_KEY_PENDING_STATIC, IDC_KEY_PENDING_LIST, IDC_KEY_PENDING_EDIT,
                       &KeyRecord::m_strPendingCallbackKeyMsn);
         break;
     default:
@@ -363,10 +377,10 @@ QButtonGroup* CDlge_Key::AddKinds(QWidget* group, unsigned labelId, const QStrin
 
 void CDlge_Key::AddExtRows(QWidget* group) {
     if (Props().m_bOemMartix != 0) {
-        KeyValueList* port =
-            AddIntList(group, 1827, tr("Port:"), IDC_KEY_MARTIX_PORT, &KeyRecord::m_nMartixPort);
-        KeyValueList* channel = AddIntList(group, 1830, tr("B channel:"), IDC_KEY_MARTIX_BCHANNEL,
-                                           &KeyRecord::m_nMartixBChannel);
+        KeyValueList* port = AddIntList(group, IDC_KEY_MARTIX_PORT_STATIC, tr("Port:"),
+                                        IDC_KEY_MARTIX_PORT, &KeyRecord::m_nMartixPort);
+        KeyValueList* channel = AddIntList(group, IDC_KEY_MARTIX_BCHANNEL_STATIC, tr("B channel:"),
+                                           IDC_KEY_MARTIX_BCHANNEL, &KeyRecord::m_nMartixBChannel);
         for (int n = 0; n < kBcdLimit; ++n) {
             port->AddEntry(QString::number(n), n);
             channel->AddEntry(QString::number(n), n);
@@ -375,8 +389,8 @@ void CDlge_Key::AddExtRows(QWidget* group) {
         channel->SelectValue(m_key.m_nMartixBChannel, QString::number(m_key.m_nMartixBChannel));
         return;
     }
-    KeyValueList* list =
-        AddIntList(group, 1791, tr("Channel:"), IDC_KEY_EXT_CHANNEL, &KeyRecord::m_nExtKeyChannel);
+    KeyValueList* list = AddIntList(group, IDC_KEY_EXT_CHANNEL_STATIC, tr("Channel:"),
+                                    IDC_KEY_EXT_CHANNEL, &KeyRecord::m_nExtKeyChannel);
     const auto text = [](int code) {
         return QStringLiteral("%1/%2").arg(code >> 4 & 0xF, 0, 16).arg(code & 0xF, 0, 16);
     };
@@ -394,9 +408,9 @@ void CDlge_Key::AddMacroRows(QWidget* group) {
     auto* button = new QPushButton(tr("&Compose..."), group);
     UiTextApply::SetId(button, IDC_KEY_MACRO_BUTTON);
     connect(button, &QPushButton::clicked, this, &CDlge_Key::OnMacroButton);
-    Form(group)->addRow(NewLabel(group, 9078, tr("Macro:")), m_pMacroText);
+    Form(group)->addRow(NewLabel(group, IDC_KEY_MACRO_STATIC, tr("Macro:")), m_pMacroText);
     Form(group)->addRow(QString(), button);
-    AddNote(group, 9125, tr("A macro presses a series of keys of the telephone."));
+    AddNote(group, IDC_KEY_MACRO_NOTE, tr("A macro presses a series of keys of the telephone."));
 }
 
 void CDlge_Key::AddAbVoiceboxRows(QWidget* group) {
@@ -405,8 +419,8 @@ void CDlge_Key::AddAbVoiceboxRows(QWidget* group) {
     m_pAbLine->setText(Cp1252::ToQString(m_key.m_strLineAbLinePart));
     m_pAbBox->setText(Cp1252::ToQString(m_key.m_strLineAbVoiceboxPart));
     m_abShown = m_pAbLine->text() + QLatin1Char('/') + m_pAbBox->text();
-    Form(group)->addRow(NewLabel(group, 1767, tr("Line:")), m_pAbLine);
-    Form(group)->addRow(NewLabel(group, 1815, tr("Voice box:")), m_pAbBox);
+    Form(group)->addRow(NewLabel(group, IDC_KEY_ABVOICEBOX_LINE_STATIC, tr("Line:")), m_pAbLine);
+    Form(group)->addRow(NewLabel(group, IDC_KEY_ABVOICEBOX_BOX_STATIC, tr("Voice box:")), m_pAbBox);
 }
 
 void CDlge_Key::AddBaleRow(QWidget* group) {
@@ -418,12 +432,12 @@ void CDlge_Key::AddBaleRow(QWidget* group) {
         m_pBale->setText(QStringLiteral("0"));
         m_pBale->selectAll();
     });
-    Form(group)->addRow(NewLabel(group, 1765, tr("Busy lamp (0 to 9):")), m_pBale);
+    Form(group)->addRow(NewLabel(group, IDC_KEY_BALE_STATIC, tr("Busy lamp (0 to 9):")), m_pBale);
 }
 
 void CDlge_Key::AddStatusInfoRow(QWidget* group) {
-    KeyValueList* list =
-        AddIntList(group, 1813, tr("Status:"), IDC_KEY_STATUSINFO, &KeyRecord::m_nStatusInfoId);
+    KeyValueList* list = AddIntList(group, IDC_KEY_STATUSINFO_STATIC, tr("Status:"),
+                                    IDC_KEY_STATUSINFO, &KeyRecord::m_nStatusInfoId);
     for (int n = 0; n < kStatusInfoCount; ++n) {
         QString text = QStringLiteral("%1 - ").arg(n, 2, 10, QLatin1Char('0'));
         if (n == 1 || n == 2)

@@ -11,6 +11,7 @@
 #include "pages/CharFilterValidator.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
+#include "types/CData_Types.h"
 #include "types/FieldFormat.h"
 
 #include <QCheckBox>
@@ -455,7 +456,25 @@ void CPpE_Basic::OnPhoneTypeChosen(int position) {
     App().DerivatLoad();
     App().m_bAppCfg = appCfg;
     App().m_bAppDialName = appDialName;
-    App().DerivatToProperties(type);
+    ChangePhoneType(type, App().Properties().m_nFirmwareVersion);
+}
+
+void CPpE_Basic::TakeVersionRecord() {
+    int firmware = 0;
+    CData_Types::StrToVersionNumber(firmware, Data().m_Version.m_strVersion.c_str());
+    const int type = Data().m_Version.m_nPhoneType;
+    // A page that is not shown stores only after it has taken the document's values.
+    CTF10CfView* view = View();
+    if (!view || !view->Sheet() || view->Sheet()->ActivePage() != this) {
+        App().DerivatToProperties(type, firmware);
+        LoadFromData();
+    }
+    ChangePhoneType(type, firmware);
+}
+
+void CPpE_Basic::ChangePhoneType(int type, int firmware) {
+    m_nPhoneType = type;
+    App().DerivatToProperties(type, firmware);
     Data().m_Version.m_nPhoneType = type;
     FollowModules(true);
 }

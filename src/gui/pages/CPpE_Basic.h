@@ -27,6 +27,10 @@ public:
 
     // The page's telephone type: the working type of the whole configuration.
     int PhoneType() const { return m_nPhoneType; }
+    // The telephone of the document's version record after it was edited elsewhere: the
+    // properties are recomputed for its type and firmware and the pages follow, as after a type
+    // chosen on this page.
+    void TakeVersionRecord();
 
 protected:
     void LoadFromData() override;
@@ -49,6 +53,7 @@ private:
     void LoadFields();
     QString InvalidInput() const;
     void OnPhoneTypeChosen(int position);
+    void ChangePhoneType(int type, int firmware);
     void OnAnswerMachineModuleClicked(bool ticked);
     void OnModuleChanged();
     void FollowModules(bool typeChosen);

@@ -1,9 +1,9 @@
 #include "pages/CPpS_Key.h"
 
+#include "common_files/KeyResourceIds.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "pages/CDlge_Key.h"
-#include "pages/KeyControlIds.h"
 
 CPpS_Key::CPpS_Key(CData_All& data, CTF10CfApp& app, QWidget* parent)
     : KeyListPage(IDD_DLGS_KEY, IDC_KEY_LST, data, app, parent) {}

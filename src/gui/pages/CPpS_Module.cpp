@@ -1,10 +1,10 @@
 #include "pages/CPpS_Module.h"
 
+#include "common_files/KeyResourceIds.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "pages/CDlge_Key.h"
-#include "pages/KeyControlIds.h"
 #include "platform/Cp1252.h"
 
 #include <QGridLayout>
@@ -54,13 +54,13 @@ CPpS_Module::CPpS_Module(int slot, CData_All& data, CTF10CfApp& app, QWidget* pa
     auto* grid = new QGridLayout(m_pHeader);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
-    grid->addWidget(NewCaption(m_pHeader, 9187, tr("Module:")), 0, 0);
+    grid->addWidget(NewCaption(m_pHeader, IDC_MODULE_TYPE_STATIC, tr("Module:")), 0, 0);
     grid->addWidget(m_pType, 0, 1);
-    grid->addWidget(NewCaption(m_pHeader, 9183, tr("Version:")), 0, 2);
+    grid->addWidget(NewCaption(m_pHeader, IDC_MODULE_VERSION_STATIC, tr("Version:")), 0, 2);
     grid->addWidget(m_pVersion, 0, 3);
-    grid->addWidget(NewCaption(m_pHeader, 9185, tr("Release:")), 0, 4);
+    grid->addWidget(NewCaption(m_pHeader, IDC_MODULE_RELEASE_STATIC, tr("Release:")), 0, 4);
     grid->addWidget(m_pRelease, 0, 5);
-    grid->addWidget(NewCaption(m_pHeader, 9194, tr("Serial number:")), 0, 6);
+    grid->addWidget(NewCaption(m_pHeader, IDC_MODULE_SERIALNO_STATIC, tr("Serial number:")), 0, 6);
     grid->addWidget(m_pSerialNo, 0, 7);
     m_pHeader->move(kMargin, kMargin);
     m_pHeader->resize(m_pHeader->sizeHint());

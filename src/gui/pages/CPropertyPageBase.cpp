@@ -22,6 +22,17 @@ CPropertyPageBase::MessageHandler& Handler() {
     return handler;
 }
 
+bool StandardQuestion(QWidget* window, const QString& text) {
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
+                    QMessageBox::Yes | QMessageBox::No, window);
+    return box.exec() == QMessageBox::Yes;
+}
+
+CPropertyPageBase::QuestionHandler& Question() {
+    static CPropertyPageBase::QuestionHandler handler = StandardQuestion;
+    return handler;
+}
+
 } // namespace
 
 CPropertyPageBase::CPropertyPageBase(unsigned templateId, CData_All& data, CTF10CfApp& app,
@@ -64,6 +75,19 @@ void CPropertyPageBase::ApplyTexts() {
 
 void CPropertyPageBase::ShowMessage(QMessageBox::Icon icon, const QString& text) {
     Handler()(this, icon, text);
+}
+
+void CPropertyPageBase::ShowMessageFor(QWidget* window, QMessageBox::Icon icon,
+                                       const QString& text) {
+    Handler()(window, icon, text);
+}
+
+bool CPropertyPageBase::AskYesNo(QWidget* window, const QString& text) {
+    return Question()(window, text);
+}
+
+void CPropertyPageBase::SetQuestionHandler(QuestionHandler handler) {
+    Question() = handler ? std::move(handler) : StandardQuestion;
 }
 
 void CPropertyPageBase::SetMessageHandler(MessageHandler handler) {

@@ -19,6 +19,8 @@ public:
     // How a page tells the user something (invalid input, notices); replaceable for tests.
     using MessageHandler =
         std::function<void(QWidget* page, QMessageBox::Icon icon, const QString& text)>;
+    // How a page or its dialog asks a Yes/No question; true for Yes. Replaceable for tests.
+    using QuestionHandler = std::function<bool(QWidget* window, const QString& text)>;
 
     CPropertyPageBase(unsigned templateId, CData_All& data, CTF10CfApp& app,
                       QWidget* parent = nullptr);
@@ -37,6 +39,10 @@ public:
     void SetTransferCommands(TransferCommands* commands) { m_pTransfer = commands; }
 
     static void SetMessageHandler(MessageHandler handler);
+    static void SetQuestionHandler(QuestionHandler handler);
+    // A message or a question of a page's dialog, through the same handlers as the pages'.
+    static void ShowMessageFor(QWidget* window, QMessageBox::Icon icon, const QString& text);
+    static bool AskYesNo(QWidget* window, const QString& text);
     // The caption of a template when the text store has none.
     static QString BuiltInCaption(unsigned templateId);
 

@@ -50,3 +50,7 @@ bool CharFilterValidator::IsNameChar(unsigned char c) {
 bool CharFilterValidator::IsNumberChar(unsigned char c) {
     return CData_Types::IsLineAbChar(c) != 0;
 }
+
+bool CharFilterValidator::IsMsnChar(unsigned char c) {
+    return CData_Types::IsMsnChar(c) != 0;
+}

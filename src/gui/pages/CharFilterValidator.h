@@ -28,6 +28,8 @@ public:
     static bool IsNameChar(unsigned char c);
     // Characters of a number the telephone dials.
     static bool IsNumberChar(unsigned char c);
+    // Characters of an MSN-like number: digits, "#" and "*".
+    static bool IsMsnChar(unsigned char c);
 
 private:
     CharTest m_test;

@@ -1,5 +1,6 @@
 #include "pages/KeyListPage.h"
 
+#include "common_files/KeyResourceIds.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
@@ -9,7 +10,6 @@
 #include "pages/CDlge_Key.h"
 #include "pages/CListCtrl_RepBar.h"
 #include "pages/CPpS_DialName.h"
-#include "pages/KeyControlIds.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "phonetype/PhoneTypeProperties.h"
 #include "platform/Cp1252.h"

@@ -5,7 +5,10 @@
 #include "pages/CPpE_BasicDial.h"
 #include "pages/CPpE_BasicSignal.h"
 #include "pages/CPpPlaceholder.h"
+#include "pages/CPpS_AlarmCall.h"
+#include "pages/CPpS_AnswerMachine.h"
 #include "pages/CPpS_Comm.h"
+#include "pages/CPpS_DialFilter.h"
 #include "pages/CPpS_DialName.h"
 #include "pages/CPpS_DialVip.h"
 #include "pages/CPpS_Key.h"
@@ -52,6 +55,18 @@ std::map<unsigned, Creator>& Creators() {
         {IDD_DLGS_DIALVIP,
          [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
              return std::make_unique<CPpS_DialVip>(data, app);
+         }},
+        {IDD_DLGS_DIALFILTER,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpS_DialFilter>(data, app);
+         }},
+        {IDD_DLGS_ALARMCALL,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpS_AlarmCall>(data, app);
+         }},
+        {IDD_DLGS_ANSWERMACHINE,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpS_AnswerMachine>(data, app);
          }},
         {IDD_DLGS_KEY, [](const PageSet::Entry&, CData_All& data,
                           CTF10CfApp& app) { return std::make_unique<CPpS_Key>(data, app); }},

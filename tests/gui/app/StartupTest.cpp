@@ -13,6 +13,8 @@
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
+#include "pages/CPropertyPageBase.h"
+#include "pages/CPropertySheetView.h"
 #include "platform/QtProfileStore.h"
 
 #include <QAction>
@@ -25,6 +27,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <algorithm>
 #include <memory>
 
@@ -90,6 +95,8 @@ private slots:
     void languageChoiceTakesEffectAtNextStart();
     void helpOpensTheActiveTopic();
     void missingHelpFileIsReported();
+    void helpShowsThePagesTopic_data();
+    void helpShowsThePagesTopic();
     void pabxSettingsChooseKeyAndQpxMode();
     void pabxRunKeepsTheUsersLink();
     void exitWritesTheProfile();
@@ -268,11 +275,18 @@ void StartupTest::helpOpensTheActiveTopic() {
     QVERIFY(Start());
     CMainFrame* window = m_app->MainFrame();
     QVERIFY(QTest::qWaitForWindowActive(window));
+    // F1 opens the topic of the page in front, wherever the focus is in the window.
+    CPropertySheetView* sheet = m_app->View()->Sheet();
     QTest::keyClick(window, Qt::Key_F1);
     HelpWindow* help = m_app->Help();
     QVERIFY(help && help->isVisible());
     QCOMPARE(help->Source().fileName(), QStringLiteral("TF10Cf_UK.html"));
-    QCOMPARE(help->Source().fragment(), QStringLiteral("context-110"));
+    QCOMPARE(help->Source().fragment(), QStringLiteral("context-%1").arg(IDD_DLGE_BASIC));
+    QVERIFY(sheet->SetActivePage(m_app->View()->PagePosition(IDD_DLGS_COMM)));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(sheet->ActivePage(), Qt::Key_F1);
+    QCOMPARE(help->Source().fragment(), QStringLiteral("context-%1").arg(IDD_DLGS_COMM));
 
     window->HelpMenu()->actions().front()->trigger(); // help topics: the page's beginning
     QVERIFY(help->Source().fragment().isEmpty());
@@ -286,6 +300,51 @@ void StartupTest::missingHelpFileIsReported() {
     QCOMPARE(m_log.informs.size(), 1);
     QVERIFY(m_log.informs.front().contains(QLatin1String("Help/TF10Cf_UK.html")));
     QVERIFY(!m_app->Help() || !m_app->Help()->isVisible());
+}
+
+// The topic's heading, not a link to it from the contents.
+QTextCursor TopicHeading(const QTextDocument& document, const QString& text) {
+    for (QTextCursor at = document.find(text); !at.isNull(); at = document.find(text, at))
+        if (at.block().blockFormat().headingLevel() == 2)
+            return at;
+    return {};
+}
+
+void StartupTest::helpShowsThePagesTopic_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<unsigned>("page");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("UK keys") << "UK" << IDD_DLGS_KEY << "Function keys page";
+    QTest::newRow("UK dialling") << "UK" << IDD_DLGE_BASICDIAL << "Dialling page";
+    QTest::newRow("UK communication") << "UK" << IDD_DLGS_COMM << "Communication page";
+    QTest::newRow("GER signalling") << "GER" << IDD_DLGE_BASICSIGNAL << "Seite Signalisierung";
+    QTest::newRow("GER charges") << "GER" << IDD_DLGS_PAYCOUNTER
+                                 << QString::fromUtf8("Seite Gebühren");
+}
+
+// F1 on a page opens the help file of the language at that page's topic, in view.
+void StartupTest::helpShowsThePagesTopic() {
+    QFETCH(QString, language);
+    QFETCH(unsigned, page);
+    QFETCH(QString, heading);
+    Profile().setValue("Language", language);
+    QVERIFY(Start());
+    CMainFrame* window = m_app->MainFrame();
+    CPropertySheetView* sheet = m_app->View()->Sheet();
+    QVERIFY(sheet->SetActivePage(m_app->View()->PagePosition(page)));
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(sheet->ActivePage(), Qt::Key_F1);
+
+    HelpWindow* help = m_app->Help();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->Source().fileName(), QStringLiteral("TF10Cf_%1.html").arg(language));
+    QCOMPARE(help->Source().fragment(), QStringLiteral("context-%1").arg(page));
+    auto* browser = help->findChild<QTextBrowser*>();
+    QVERIFY(browser);
+    // The heading is read as UTF-8 and shown: the topic, not just the file, is on screen.
+    const QTextCursor found = TopicHeading(*browser->document(), heading);
+    QVERIFY2(!found.isNull(), qPrintable(heading));
+    QVERIFY(browser->viewport()->rect().contains(browser->cursorRect(found).center()));
 }
 
 void StartupTest::pabxSettingsChooseKeyAndQpxMode() {

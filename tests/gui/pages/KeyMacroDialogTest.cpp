@@ -1,4 +1,5 @@
 #include "GuiDocumentScope.h"
+#include "common_files/KeyResourceIds.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
@@ -8,7 +9,6 @@
 #include "pages/CListCtrl_RepBar.h"
 #include "pages/CPpS_DialName.h"
 #include "pages/CPpS_Key.h"
-#include "pages/KeyControlIds.h"
 #include "pages/KeyLayoutSource.h"
 #include "pages/KeyMacroModel.h"
 #include "pages/KeyPictureView.h"

@@ -1,4 +1,5 @@
 #include "GuiDocumentScope.h"
+#include "common_files/KeyResourceIds.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
@@ -11,7 +12,6 @@
 #include "pages/CPpS_DialName.h"
 #include "pages/CPpS_Key.h"
 #include "pages/CPpS_Module.h"
-#include "pages/KeyControlIds.h"
 #include "pages/KeyValueList.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
