@@ -108,8 +108,33 @@ void OpenAndIndexOnly(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size));
 }
 
+// A hostile document of many tiny sections ("[S]" lines): the section index must grow
+// geometrically, or loading takes quadratic time (2 M sections took 33 s with a fixed step).
+// The argument is the number of sections; the file stays below the store's size limit.
+void OpenManySections(benchmark::State& state) {
+    const auto sections = static_cast<std::size_t>(state.range(0));
+    const std::string path = "/tmp/tf10-bench-sections-" + std::to_string(::getpid()) + ".Qvl";
+    {
+        std::string text;
+        text.reserve(sections * 5);
+        for (std::size_t i = 0; i < sections; ++i)
+            text += "[S]\r\n";
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    CData_FileExRam store(path);
+    std::string value;
+    for (auto _ : state) {
+        store.Open(1);
+        store.GetString("Version_00000000", "PhoneType", "", value);
+        store.Close();
+    }
+    std::remove(path.c_str());
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * sections));
+}
+
 } // namespace
 
+BENCHMARK(OpenManySections)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadWithFileStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAndCountLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenAndIndexOnly)->Unit(benchmark::kMillisecond);

@@ -1,76 +1,59 @@
 // Loads arbitrary bytes as a document and saves the data set again; the saved document must
-// read back to the same data set and save to the same bytes.
+// read back to the same data set and save to the same bytes. The file store keeps the documents
+// in memory: a save to disk syncs its file and would slow the fuzzer a hundredfold.
 #include "app/CTF10CfApp.h"
 #include "data/CData_All.h"
+#include "data/CData_FileExRam.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-struct Files {
-    std::string input;
-    std::string output;
-    std::string again;
-};
+constexpr const char* kInput = "in.Qvl";
+constexpr const char* kOutput = "out.Qvl";
+constexpr const char* kAgain = "again.Qvl";
 
-const Files& TheFiles() {
-    static const Files files = [] {
-        // A memory file system where there is one: every save syncs its file.
-        std::string pattern =
-            access("/dev/shm", W_OK) == 0 ? "/dev/shm/tf10-fuzz-XXXXXX" : "/tmp/tf10-fuzz-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        const std::string dir = pattern;
+CData_FileExRam& MemoryStore() {
+    static CData_FileExRam& store = [] {
         // Serve both parts, as a program that is configurator and phonebook at once.
         TheApp().m_bAppCfg = 1;
         TheApp().m_bAppDialName = 1;
-        return Files{dir + "/in.Qvl", dir + "/out.Qvl", dir + "/again.Qvl"};
+        FileStore().UseMemoryFiles(true);
+        return std::ref(FileStore());
     }();
-    return files;
+    return store;
 }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::unique_ptr<CData_All> Load(const std::string& path) {
+std::unique_ptr<CData_All> Load(const std::string& name) {
     auto data = std::make_unique<CData_All>();
-    CData::SetFile(path);
+    CData::SetFile(name);
     data->MoveFile(0, 0);
     return data;
 }
 
-void Save(CData_All& data, const std::string& path) {
-    CData::SetFile(path);
-    if (data.MoveFile(1, 0) != 1)
+const std::string& Save(CData_All& data, const std::string& name) {
+    CData::SetFile(name);
+    if (data.MoveFile(1, 0) != 1 || MemoryStore().MemoryFile(name) == nullptr)
         std::abort();
+    return *MemoryStore().MemoryFile(name);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    const Files& files = TheFiles();
-    std::ofstream(files.input, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
-    std::unique_ptr<CData_All> data = Load(files.input);
+    CData_FileExRam& store = MemoryStore();
+    store.SetMemoryFile(kInput, std::string(reinterpret_cast<const char*>(bytes), size));
+    std::unique_ptr<CData_All> data = Load(kInput);
     data->Validate();
-    Save(*data, files.output);
+    const std::string saved = Save(*data, kOutput);
 
-    std::unique_ptr<CData_All> again = Load(files.output);
+    std::unique_ptr<CData_All> again = Load(kOutput);
     if (!again->operator==(*data))
         std::abort();
-    Save(*again, files.again);
-    if (ReadAll(files.again) != ReadAll(files.output))
+    if (Save(*again, kAgain) != saved)
         std::abort();
     return 0;
 }

@@ -28,7 +28,8 @@ enum {
     KABIX_ERR_ARGUMENT = 1,  /* null pointer, unknown port code or data kind, text over 255 bytes */
     KABIX_ERR_UNMAPPED = 2,  /* the port has no entry in the port map (PABX ports by default) */
     KABIX_ERR_OPEN = 3,      /* the device or the connection could not be opened */
-    KABIX_ERR_BAD_ENTRY = 4, /* the port map entry (or a KABIX_ test hook value) is malformed */
+    KABIX_ERR_BAD_ENTRY = 4, /* the port map entry (or a KABIX_ test hook value) is malformed, or
+                              * a port map file cannot be read */
 };
 
 /* The "window" argument of the open calls points to one of these. The library calls
@@ -70,6 +71,12 @@ KABIX_API int Kabix_OpenEx2(unsigned int* link, const unsigned int* message, int
 KABIX_API int Kabix_OpenQPX(unsigned int* link, const unsigned int* message, int port, int dataKind,
                             void* window, int reserved, int initiator, const char* pabxSerial,
                             int pabxPort, const char* qpx1, const char* qpx2);
+
+/* Why the last open call of the calling thread failed, as a text with the port, file or address
+ * in question and the system's reason ("cannot connect to 127.0.0.1:4711: Connection refused");
+ * empty after a successful open. Copies at most size - 1 bytes and a terminator; returns the
+ * number of bytes copied. Optional: a caller must cope with a library that lacks it. */
+KABIX_API int Kabix_LastError(char* buffer, int size);
 
 /* Sends DISC (best effort), stops the I/O thread, releases the device. No notification is posted
  * after it returns. Unknown or already closed handles are ignored. Returns 0. */

@@ -1,10 +1,15 @@
 #include "PortMap.h"
 
 #include "Transport.h"
+#include "UniqueFd.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kabix {
 
@@ -109,35 +114,68 @@ const char* PortMap::DefaultValue(int portCode) {
     return port ? port->defaultValue : nullptr;
 }
 
-std::optional<std::string> PortMap::Lookup(const std::string& name) const {
+PortMap::Status PortMap::Lookup(const std::string& name, std::optional<std::string>& value,
+                                std::string& error) const {
+    value.reset();
     // An empty variable counts as unset, so that one can be blanked without unsetting it.
-    if (auto value = m_environment("KABIX_" + name); value && !Trim(*value).empty()) {
-        return std::string(Trim(*value));
+    if (auto variable = m_environment("KABIX_" + name); variable && !Trim(*variable).empty()) {
+        value = std::string(Trim(*variable));
+        return Status::Ok;
     }
+    std::string text;
+    bool missing = false;
+    // A file the user named must be read; a broken one never falls back to the defaults.
     if (auto configFile = m_environment("KABIX_CONFIG"); configFile && !configFile->empty()) {
-        if (auto value = FindInFile(*configFile, name)) {
-            return value;
+        if (!ReadMapFile(*configFile, text, error, missing)) {
+            error = "the port map file " + *configFile + " (KABIX_CONFIG) cannot be read: " + error;
+            return Status::MapUnreadable;
+        }
+        if ((value = FindInText(text, name))) {
+            return Status::Ok;
         }
     }
-    if (!m_libraryFolder.empty()) {
-        return FindInFile(m_libraryFolder + "/kabix.conf", name);
+    if (m_libraryFolder.empty()) {
+        return Status::Ok;
     }
-    return std::nullopt;
+    const std::string beside = m_libraryFolder + "/kabix.conf";
+    if (!ReadMapFile(beside, text, error, missing)) {
+        if (missing) {
+            return Status::Ok;
+        }
+        error = "the port map file " + beside + " cannot be read: " + error;
+        return Status::MapUnreadable;
+    }
+    value = FindInText(text, name);
+    return Status::Ok;
 }
 
 PortMap::Status PortMap::Resolve(int portCode, PortEntry& entry) const {
+    std::string ignored;
+    return Resolve(portCode, entry, ignored);
+}
+
+PortMap::Status PortMap::Resolve(int portCode, PortEntry& entry, std::string& error) const {
     const PortDefinition* port = FindPort(portCode);
     if (!port) {
+        error = "there is no port " + std::to_string(portCode);
         return Status::UnknownPort;
     }
-    std::optional<std::string> value = Lookup(port->name);
+    std::optional<std::string> value;
+    if (const Status status = Lookup(port->name, value, error); status != Status::Ok) {
+        return status;
+    }
     if (!value && port->defaultValue) {
         value = port->defaultValue;
     }
     if (!value) {
+        error = std::string(port->name) + " has no entry in the port map";
         return Status::Unmapped;
     }
-    return ParseEntry(*value, entry) ? Status::Ok : Status::Malformed;
+    if (!ParseEntry(*value, entry)) {
+        error = "the port map entry " + std::string(port->name) + "=" + *value + " is malformed";
+        return Status::Malformed;
+    }
+    return Status::Ok;
 }
 
 bool PortMap::ParseEntry(std::string_view value, PortEntry& entry) {
@@ -159,17 +197,56 @@ bool PortMap::ParseEntry(std::string_view value, PortEntry& entry) {
     return ok;
 }
 
-std::optional<std::string> PortMap::FindInFile(const std::string& path, const std::string& name) {
-    std::ifstream file(path);
-    std::string line;
-    while (std::getline(file, line)) {
-        const std::string_view text = Trim(line);
-        const auto equals = text.find('=');
-        if (text.empty() || text.front() == '#' || equals == std::string_view::npos) {
+bool PortMap::ReadMapFile(const std::string& path, std::string& text, std::string& error,
+                          bool& missing) {
+    text.clear();
+    missing = false;
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (!fd.IsValid() || ::fstat(fd.Get(), &info) != 0) {
+        missing = errno == ENOENT;
+        error = std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "it is not a regular file";
+        return false;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxMapFileSize) {
+        error = "it is larger than " + std::to_string(kMaxMapFileSize / 1024) + " KB";
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd.Get(), text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) {
             continue;
         }
-        if (Trim(text.substr(0, equals)) == name) {
-            return std::string(Trim(text.substr(equals + 1)));
+        if (n < 0) {
+            error = std::strerror(errno);
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
+    return true;
+}
+
+std::optional<std::string> PortMap::FindInText(std::string_view text, const std::string& name) {
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = Trim(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const auto equals = line.find('=');
+        if (line.empty() || line.front() == '#' || equals == std::string_view::npos) {
+            continue;
+        }
+        if (Trim(line.substr(0, equals)) == name) {
+            return std::string(Trim(line.substr(equals + 1)));
         }
     }
     return std::nullopt;

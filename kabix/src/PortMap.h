@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,7 +26,9 @@ struct PortEntry {
 // library's folder, then among the built-in defaults (the PABX ports have none).
 class PortMap {
 public:
-    enum class Status { Ok, UnknownPort, Unmapped, Malformed };
+    enum class Status { Ok, UnknownPort, Unmapped, Malformed, MapUnreadable };
+    // A port map file is at most this long; anything larger is no port map.
+    static constexpr std::size_t kMaxMapFileSize = 64 * 1024;
     using Environment = std::function<std::optional<std::string>(const std::string& name)>;
 
     PortMap(Environment environment, std::string libraryFolder);
@@ -33,14 +36,23 @@ public:
     // The process environment and the folder of the given library file.
     static PortMap FromProcess(const std::string& libraryPath);
 
+    // error: why the port cannot be used (the name, the file or the value in question).
+    Status Resolve(int portCode, PortEntry& entry, std::string& error) const;
     Status Resolve(int portCode, PortEntry& entry) const;
-    std::optional<std::string> Lookup(const std::string& name) const;
+    // The name's value, or none; MapUnreadable (with error) when a map file that is there, or
+    // the one KABIX_CONFIG names, cannot be read.
+    Status Lookup(const std::string& name, std::optional<std::string>& value,
+                  std::string& error) const;
 
     static const char* PortName(int portCode);
     static const char* DefaultValue(int portCode);
     static bool ParseEntry(std::string_view value, PortEntry& entry);
     // Lines NAME=VALUE; blank lines and lines starting with # are skipped, blanks trimmed.
-    static std::optional<std::string> FindInFile(const std::string& path, const std::string& name);
+    static std::optional<std::string> FindInText(std::string_view text, const std::string& name);
+    // Reads a regular file of at most kMaxMapFileSize bytes; never blocks on a FIFO or device.
+    // False with the reason when it cannot; missing tells a file that is not there.
+    static bool ReadMapFile(const std::string& path, std::string& text, std::string& error,
+                            bool& missing);
 
 private:
     Environment m_environment;

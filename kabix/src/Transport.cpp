@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -62,12 +63,15 @@ Endpoint OpenSerial(const PortEntry& entry) {
     speed_t speed = B38400;
     UniqueFd fd(::open(entry.path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK));
     termios tio{};
-    if (!fd.IsValid() || !SpeedForBaud(entry.baud, speed) || ::tcgetattr(fd.Get(), &tio) != 0) {
+    if (!fd.IsValid() || ::tcgetattr(fd.Get(), &tio) != 0) {
+        endpoint.error = "cannot open " + entry.path + ": " + std::strerror(errno);
         return endpoint;
     }
     MakeRaw(tio);
-    if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0 ||
-        ::tcsetattr(fd.Get(), TCSANOW, &tio) != 0) {
+    if (!SpeedForBaud(entry.baud, speed) || ::cfsetispeed(&tio, speed) != 0 ||
+        ::cfsetospeed(&tio, speed) != 0 || ::tcsetattr(fd.Get(), TCSANOW, &tio) != 0) {
+        endpoint.error = "cannot set " + entry.path + " to " + std::to_string(entry.baud) +
+                         " baud: " + std::strerror(errno);
         return endpoint;
     }
     ::tcflush(fd.Get(), TCIOFLUSH);
@@ -84,13 +88,20 @@ struct AddressList {
     }
 };
 
-bool Resolve(const PortEntry& entry, bool passive, AddressList& list) {
+std::string AddressText(const PortEntry& entry) {
+    return entry.host + ":" + std::to_string(entry.port);
+}
+
+bool Resolve(const PortEntry& entry, bool passive, AddressList& list, std::string& error) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = passive ? AI_PASSIVE : 0;
     const std::string service = std::to_string(entry.port);
-    return ::getaddrinfo(entry.host.c_str(), service.c_str(), &hints, &list.head) == 0;
+    const int result = ::getaddrinfo(entry.host.c_str(), service.c_str(), &hints, &list.head);
+    if (result != 0)
+        error = "cannot find " + entry.host + ": " + ::gai_strerror(result);
+    return result == 0;
 }
 
 UniqueFd NewSocket(const addrinfo& address) {
@@ -112,22 +123,31 @@ bool WaitWritable(int fd, int timeoutMs) {
     return ready == 1 && (entry.revents & POLLOUT);
 }
 
+// Leaves the reason of a failure in errno.
 bool FinishConnect(int fd, int timeoutMs) {
+    if (!WaitWritable(fd, timeoutMs)) {
+        errno = ETIMEDOUT;
+        return false;
+    }
     int error = 0;
     socklen_t length = sizeof error;
-    return WaitWritable(fd, timeoutMs) &&
-           ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+        return false;
+    errno = error;
+    return error == 0;
 }
 
 Endpoint ConnectTcp(const PortEntry& entry, int timeoutMs) {
     Endpoint endpoint;
     AddressList list;
-    if (!Resolve(entry, false, list)) {
+    if (!Resolve(entry, false, list, endpoint.error)) {
         return endpoint;
     }
+    int reason = EADDRNOTAVAIL;
     for (const addrinfo* address = list.head; address; address = address->ai_next) {
         UniqueFd fd = NewSocket(*address);
         if (!fd.IsValid()) {
+            reason = errno;
             continue;
         }
         const int result = ::connect(fd.Get(), address->ai_addr, address->ai_addrlen);
@@ -137,16 +157,19 @@ Endpoint ConnectTcp(const PortEntry& entry, int timeoutMs) {
             endpoint.socket = true;
             return endpoint;
         }
+        reason = errno;
     }
+    endpoint.error = "cannot connect to " + AddressText(entry) + ": " + std::strerror(reason);
     return endpoint;
 }
 
 Endpoint ListenTcp(const PortEntry& entry) {
     Endpoint endpoint;
     AddressList list;
-    if (!Resolve(entry, true, list)) {
+    if (!Resolve(entry, true, list, endpoint.error)) {
         return endpoint;
     }
+    int reason = EADDRNOTAVAIL;
     for (const addrinfo* address = list.head; address; address = address->ai_next) {
         UniqueFd fd = NewSocket(*address);
         const int on = 1;
@@ -158,7 +181,9 @@ Endpoint ListenTcp(const PortEntry& entry) {
             endpoint.socket = true;
             return endpoint;
         }
+        reason = errno;
     }
+    endpoint.error = "cannot listen on " + AddressText(entry) + ": " + std::strerror(reason);
     return endpoint;
 }
 

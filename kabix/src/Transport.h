@@ -15,6 +15,7 @@ struct Endpoint {
     UniqueFd fd;
     bool listening = false; // fd is a listening socket; the stream comes from AcceptStream
     bool socket = false;
+    std::string error; // why the open failed, with the system's reason
 };
 
 bool IsSupportedBaud(int baud);

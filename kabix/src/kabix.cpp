@@ -4,6 +4,7 @@
 #include "LinkTable.h"
 #include "PortMap.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,14 @@ namespace {
 
 constexpr int kConnectTimeoutMs = 3000;
 constexpr int kMaxDataKind = 3;
+
+// Why the last open call of this thread failed, for Kabix_LastError.
+thread_local std::string g_lastError;
+
+int Failed(int result, std::string reason) {
+    g_lastError = std::move(reason);
+    return result;
+}
 
 kabix::LinkTable& Links() {
     static kabix::LinkTable table;
@@ -109,32 +118,37 @@ int MapStatus(kabix::PortMap::Status status) {
     case kabix::PortMap::Status::Unmapped:
         return KABIX_ERR_UNMAPPED;
     case kabix::PortMap::Status::Malformed:
+    case kabix::PortMap::Status::MapUnreadable:
         return KABIX_ERR_BAD_ENTRY;
     }
     return KABIX_ERR_ARGUMENT;
 }
 
 int OpenLink(const OpenRequest& request) {
+    g_lastError.clear();
     if (request.link) {
         *request.link = 0;
     }
     if (!IsValid(request)) {
-        return KABIX_ERR_ARGUMENT;
+        return Failed(KABIX_ERR_ARGUMENT, "invalid arguments of the open call");
     }
     kabix::PortEntry entry;
+    std::string error;
     const int mapResult =
-        MapStatus(kabix::PortMap::FromProcess(LibraryPath()).Resolve(request.port, entry));
+        MapStatus(kabix::PortMap::FromProcess(LibraryPath()).Resolve(request.port, entry, error));
     kabix::LinkSettings settings = SettingsFor(request);
     if (mapResult != KABIX_OK) {
-        return mapResult;
+        return Failed(mapResult, error);
     }
-    if ((!settings.initiator && !ReadNakReason(settings.nakReason)) ||
-        !ReadTxCorruption(settings)) {
-        return KABIX_ERR_BAD_ENTRY;
+    if (!settings.initiator && !ReadNakReason(settings.nakReason)) {
+        return Failed(KABIX_ERR_BAD_ENTRY, "KABIX_ANSWER_NAK is malformed");
+    }
+    if (!ReadTxCorruption(settings)) {
+        return Failed(KABIX_ERR_BAD_ENTRY, "KABIX_TX_CORRUPT or KABIX_TX_SEED is malformed");
     }
     kabix::Endpoint endpoint = kabix::OpenEndpoint(entry, kConnectTimeoutMs);
     if (!endpoint.fd.IsValid()) {
-        return KABIX_ERR_OPEN;
+        return Failed(KABIX_ERR_OPEN, endpoint.error);
     }
     const auto sink = *static_cast<const KabixNotifySink*>(request.window);
     const unsigned int message = *request.message;
@@ -142,12 +156,12 @@ int OpenLink(const OpenRequest& request) {
         std::move(endpoint), std::move(settings),
         [sink, message](unsigned int code) { sink.post(sink.context, message, code); });
     if (!link->Start()) {
-        return KABIX_ERR_OPEN;
+        return Failed(KABIX_ERR_OPEN, "the link's thread could not be started");
     }
     const unsigned int handle = Links().Add(link);
     if (handle == 0) {
         link->Close();
-        return KABIX_ERR_OPEN;
+        return Failed(KABIX_ERR_OPEN, "too many links are open");
     }
     *request.link = handle;
     return KABIX_OK;
@@ -157,7 +171,7 @@ int GuardedOpen(const OpenRequest& request) {
     try {
         return OpenLink(request);
     } catch (...) {
-        return KABIX_ERR_OPEN;
+        return Failed(KABIX_ERR_OPEN, "out of memory");
     }
 }
 
@@ -187,6 +201,16 @@ KABIX_API int Kabix_OpenQPX(unsigned int* link, const unsigned int* message, int
                             int pabxPort, const char* qpx1, const char* qpx2) {
     return GuardedOpen(OpenRequest{link, message, port, dataKind, window, initiator, pabxSerial,
                                    pabxPort, qpx1, qpx2});
+}
+
+KABIX_API int Kabix_LastError(char* buffer, int size) {
+    if (!buffer || size <= 0) {
+        return 0;
+    }
+    const std::size_t length = std::min(g_lastError.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, g_lastError.data(), length);
+    buffer[length] = '\0';
+    return static_cast<int>(length);
 }
 
 KABIX_API int Kabix_Close(unsigned int link) {

@@ -1,5 +1,7 @@
 #include "QtProfileStore.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -36,6 +38,23 @@ std::string ToCp1252(const QString& text) {
 }
 
 } // namespace
+
+QString QtProfileStore::UnusableFile(const std::vector<std::string>& keyPath) {
+    // A profile of names nobody uses tells where profiles lie without reading this one.
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope,
+                          QStringLiteral("tf10-profile-probe"), QStringLiteral("probe"));
+    const QFileInfo probeFile(probe.fileName());
+    const QString base = probeFile.dir().absolutePath().section(QLatin1Char('/'), 0, -2);
+    const QString organization = base + QLatin1Char('/') + Organization(keyPath);
+    for (const QString& path : {organization + QLatin1Char('/') + Application(keyPath) +
+                                    QLatin1Char('.') + probeFile.suffix(),
+                                organization + QLatin1Char('.') + probeFile.suffix()}) {
+        const QFileInfo file(path);
+        if (file.exists() && !file.isFile())
+            return path;
+    }
+    return {};
+}
 
 QtProfileStore::QtProfileStore(const std::vector<std::string>& keyPath)
     : m_settings(QSettings::NativeFormat, QSettings::UserScope, Organization(keyPath),

@@ -25,6 +25,10 @@ public:
     int Sync();
     // Where the profile is stored.
     QString FileName() const { return m_settings.fileName(); }
+    // A file of the profile that exists but is no regular file (a FIFO would block the first
+    // read for good, a folder cannot be written); empty when the profile can be used. Looks
+    // without opening the profile itself.
+    static QString UnusableFile(const std::vector<std::string>& keyPath);
 
 private:
     mutable QSettings m_settings;

@@ -632,4 +632,49 @@ TEST_F(TransferCommands, InterruptCancelsAndKeepsTheOldDocument) {
     EXPECT_EQ(ReadFile(Path("old.Qvl")), "old");
 }
 
+// A write cut after the telephone took some of its blocks is no harmless failure: the telephone
+// may now hold a mix of old and new values, and the step it failed at is named.
+TEST_F(TransferCommands, InterruptedWriteSaysTheTelephoneMayBePartlyWritten) {
+    StartEmulator(MakePhone({"TX22", "TX22", false}, "phone.Qvl"), {"--drop-after", "40"});
+    Sections doc = Parse(ReadFile(Path("phone.Qvl")));
+    for (int i = 0; i < 100; ++i)
+        doc["DialName_" + Hex8(i)] = {{"MelodyExt", "0"},
+                                      {"Loud", "3"},
+                                      {"Name", "Name" + std::to_string(i)},
+                                      {"MsnExt", "0301" + std::to_string(i)}};
+    WriteFile(Path("book.Qvl"), Render(doc));
+    const ToolResult book = Transfer({"write-phonebook", Path("book.Qvl")});
+    EXPECT_EQ(book.exitCode, 4) << book.err;
+    EXPECT_NE(book.err.find("may now be partly written"), std::string::npos) << book.err;
+    EXPECT_NE(book.err.find("at State_Tx_DialName"), std::string::npos) << book.err;
+    EXPECT_EQ(book.err.find("the start"), std::string::npos) << book.err;
+
+    // The emulator drops only its first link: a fresh one for the configuration.
+    m_emulator.reset();
+    StartEmulator(Path("phone.Qvl"), {"--drop-after", "40"});
+    const ToolResult config = Transfer({"write-config", Path("book.Qvl")});
+    EXPECT_EQ(config.exitCode, 4) << config.err;
+    EXPECT_NE(config.err.find("may now be partly written"), std::string::npos) << config.err;
+    EXPECT_EQ(config.err.find("the start"), std::string::npos) << config.err;
+}
+
+TEST_F(TransferCommands, WriteWhoseReferenceCannotBeSavedSaysTheTelephoneWasWritten) {
+    StartEmulator(MakePhone({"TX14", "TX14", false}, "phone.Qvl"));
+    // A folder that is not there: the reference cannot be stored after the write.
+    const ToolResult write =
+        Transfer({"write-config", Path("phone.Qvl"), "--reference", Path("missing/ref.Qvl")});
+    EXPECT_EQ(write.exitCode, 1) << write.err;
+    EXPECT_NE(write.err.find("the telephone was written"), std::string::npos) << write.err;
+}
+
+// Answers that come later than the block time-out: the repeat's late answer is dropped and the
+// machine waits for the answer it asked for, so the repeats carry the transfer to its end.
+TEST_F(TransferCommands, LateAnswersToRepeatedRequestsAreDropped) {
+    StartEmulator(MakePhone({"TX10", "TX10", false}, "phone.Qvl"), {"--delay", "550"});
+    const ToolResult read = Transfer(
+        {"read-phonebook", "-o", Path("book.Qvl"), "--timer-data", "500", "--repeat", "5"});
+    EXPECT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_TRUE(fs::exists(Path("book.Qvl")));
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 
 using kabix::EndpointKind;
 using kabix::PortEntry;
@@ -137,10 +138,36 @@ TEST_F(PortMapFixture, PabxPortsNeedAnEntryAndBadValuesFail) {
     EXPECT_EQ(Map().Resolve(20, entry), PortMap::Status::Malformed);
 }
 
-TEST_F(PortMapFixture, MissingConfigFileFallsThrough) {
-    m_environment["KABIX_CONFIG"] = (m_folder / "absent.conf").string();
+// A port map the user named but that cannot be read fails the open, naming the file, instead
+// of falling back to a default device nobody chose. A missing kabix.conf beside the library is
+// no error.
+TEST_F(PortMapFixture, UnreadableConfigFileFailsNamingIt) {
     Write("kabix.conf", "USB0=/dev/beside\n");
+    const std::string fifo = (m_folder / "fifo.conf").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string file;
+        const char* reason;
+    } cases[] = {{(m_folder / "absent.conf").string(), "No such file or directory"},
+                 {"/dev/zero", "it is not a regular file"},
+                 {fifo, "it is not a regular file"},
+                 {m_folder.string(), "it is not a regular file"}};
+    for (const auto& c : cases) {
+        m_environment["KABIX_CONFIG"] = c.file;
+        PortEntry entry;
+        std::string error;
+        EXPECT_EQ(Map().Resolve(10, entry, error), PortMap::Status::MapUnreadable) << c.file;
+        EXPECT_EQ(error, "the port map file " + c.file + " (KABIX_CONFIG) cannot be read: " +
+                             c.reason);
+    }
+    m_environment.erase("KABIX_CONFIG");
     PortEntry entry;
     ASSERT_EQ(Map().Resolve(10, entry), PortMap::Status::Ok);
     EXPECT_EQ(entry.path, "/dev/beside");
+
+    Write("kabix.conf", std::string(PortMap::kMaxMapFileSize + 1, '#'));
+    std::string error;
+    EXPECT_EQ(Map().Resolve(10, entry, error), PortMap::Status::MapUnreadable);
+    EXPECT_NE(error.find("kabix.conf cannot be read: it is larger than 64 KB"), std::string::npos)
+        << error;
 }

@@ -14,6 +14,11 @@ bool CommandArguments::Parse(const std::vector<std::string>& arguments,
             m_bHelp = true;
             continue;
         }
+        if (argument.empty()) {
+            // Every argument names a file, a device or a folder: an empty one names nothing.
+            error = "an empty argument names no file";
+            return false;
+        }
         if (argument.size() < 2 || argument[0] != '-') {
             m_positionals.push_back(argument);
             continue;
@@ -30,7 +35,7 @@ bool CommandArguments::Parse(const std::vector<std::string>& arguments,
             return false;
         }
         if (equals != std::string::npos) {
-            if (!Take(option, argument.substr(equals + 1), error))
+            if (!TakeValue(option, argument.substr(equals + 1), error))
                 return false;
             continue;
         }
@@ -38,10 +43,20 @@ bool CommandArguments::Parse(const std::vector<std::string>& arguments,
             error = "option " + option + " needs a value";
             return false;
         }
-        if (!Take(option, arguments[++i], error))
+        if (!TakeValue(option, arguments[++i], error))
             return false;
     }
     return true;
+}
+
+bool CommandArguments::TakeValue(const std::string& option, const std::string& value,
+                                 std::string& error) {
+    // An empty device, file or folder would fall through to a default nobody chose.
+    if (value.empty()) {
+        error = "option " + option + " needs a value, not an empty one";
+        return false;
+    }
+    return Take(option, value, error);
 }
 
 bool CommandArguments::Take(const std::string& option, const std::string& value,

@@ -10,7 +10,7 @@
 class CommandArguments {
 public:
     // valueOptions names the options that take a value. Returns false with a message for an
-    // unknown option, a missing value or an option given twice.
+    // unknown option, a missing or empty value, an empty argument or an option given twice.
     bool Parse(const std::vector<std::string>& arguments, const std::set<std::string>& valueOptions,
                std::string& error);
 
@@ -25,6 +25,7 @@ public:
 
 private:
     bool Take(const std::string& option, const std::string& value, std::string& error);
+    bool TakeValue(const std::string& option, const std::string& value, std::string& error);
 
     bool m_bHelp = false;
     std::map<std::string, std::string> m_values;

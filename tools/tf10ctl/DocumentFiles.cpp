@@ -6,23 +6,17 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+#include <iostream>
 
 namespace DocumentFiles {
 
 namespace {
 
-std::string ReasonOfFailedWrite(const std::string& path) {
-    const std::filesystem::path target(path);
-    std::string folder = target.parent_path().string();
-    if (folder.empty())
-        folder = ".";
-    std::error_code ignored;
-    if (std::filesystem::is_directory(target, ignored))
-        return "it is a folder";
-    if (access(folder.c_str(), W_OK) != 0)
-        return std::strerror(errno);
-    return "the file could not be stored";
+// Why the store could not read or write the last document; a file it could read but found no
+// section in is no document.
+std::string StoreReason() {
+    const std::string& reason = FileStore().LastError();
+    return reason.empty() ? "not a configuration document" : reason;
 }
 
 } // namespace
@@ -54,10 +48,12 @@ bool Read(const std::string& path, CData_All& data, std::string& error) {
     }
     data.MoveFile(0, 0);
     if (!data.LastCloseResult()) {
-        error = "cannot read '" + path + "'";
+        error = "cannot read '" + path + "': " + StoreReason();
         return false;
     }
     data.Validate();
+    if (const std::string& warning = data.m_DialNames.ReadWarning(); !warning.empty())
+        std::cerr << "tf10ctl: warning: '" << path << "': " << warning << '\n';
     return true;
 }
 
@@ -67,7 +63,7 @@ bool Write(const std::string& path, CData_All& data, std::string& error) {
         return false;
     }
     if (!data.MoveFile(1, 0)) {
-        error = "cannot write '" + path + "': " + ReasonOfFailedWrite(path);
+        error = "cannot write '" + path + "': " + StoreReason();
         return false;
     }
     return true;

@@ -1,10 +1,12 @@
 #include "EmulateCommand.h"
 
 #include "CommandArguments.h"
+#include "DocumentFiles.h"
 #include "ToolExit.h"
 #include "ToolSession.h"
 #include "link/CLayerPP_Kabix.h"
 #include "link/TelephoneEmulator.h"
+#include "link/TransferSession.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "platform/NotificationPump.h"
 #include "platform/QtTimerHost.h"
@@ -29,7 +31,8 @@ constexpr const char* kUsage =
     "  --doc DOC           the telephone's data set (type, OEM and firmware from its version)\n"
     "  --device DEV        a serial device, as a port map entry (/dev/ttyUSB0@115200)\n"
     "  --listen HOST:PORT  accept the configurator's TCP connection on HOST:PORT\n"
-    "  --pin PIN           the configuration PIN (default: the telephone's factory PIN)\n"
+    "  --pin PIN           the configuration PIN, four characters (default: the telephone's\n"
+    "                      factory PIN)\n"
     "  --save-to OUT       write the data set to OUT after every transfer that moved blocks\n"
     "  --edition RCC|DIR   edition resource file (Res_Pb.rcc) or edition folder holding\n"
     "                      strings.txt (default: the folder beside the program named after\n"
@@ -47,7 +50,6 @@ constexpr const char* kUsage =
 // The link library's port that the emulator answers on; the port map points it at the device.
 constexpr int kPort = 1;
 constexpr const char* kPortVariable = "KABIX_COM1";
-constexpr unsigned int kMaxPinLength = 20;
 
 int g_signalPipe[2] = {-1, -1};
 
@@ -174,8 +176,9 @@ bool ReadOptions(const CommandArguments& args, Options& options, std::string& er
         return false;
     }
     options.pin = args.Value("--pin");
-    if (args.Has("--pin") && (options.pin.empty() || options.pin.size() > kMaxPinLength)) {
-        error = "--pin takes 1 to 20 characters";
+    // The configurator sends four characters: any other PIN would refuse every write.
+    if (args.Has("--pin") && !TransferSession::IsPinText(options.pin)) {
+        error = "--pin takes exactly four characters, as a telephone's PIN";
         return false;
     }
     options.saveTo = args.Value("--save-to");
@@ -267,8 +270,8 @@ int RunEmulate(const std::vector<std::string>& arguments) {
     Options options;
     if (!ReadOptions(args, options, error))
         return Fail(kExitUsage, error + " (see tf10ctl emulate --help)");
-    if (::access(options.document.c_str(), R_OK) != 0)
-        return Fail(kExitFailure, "cannot read the document '" + options.document + "'");
+    if (!DocumentFiles::CheckReadable(options.document, error))
+        return Fail(kExitFailure, error);
 
     ToolSession session;
     if (!session.LoadEditionFor(options.document, options.edition, error))

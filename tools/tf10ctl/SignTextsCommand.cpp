@@ -1,5 +1,6 @@
 #include "CommandArguments.h"
 #include "Commands.h"
+#include "DocumentFiles.h"
 #include "ToolExit.h"
 #include "platform/UiTextFile.h"
 
@@ -16,6 +17,10 @@ constexpr const char* kUsage =
     "            (exit code 1 when one does not)\n";
 
 int CheckFile(const std::string& path) {
+    // Only a regular file: reading a FIFO would wait for a writer for good.
+    std::string error;
+    if (!DocumentFiles::CheckReadable(path, error))
+        return Fail(kExitFailure, error);
     if (!UiTextFile::Read(path))
         return Fail(kExitFailure, "cannot read '" + path + "'");
     const bool matches = UiTextFile::Load(path, nullptr)->SignatureMatches();
@@ -24,6 +29,10 @@ int CheckFile(const std::string& path) {
 }
 
 int SignFile(const std::string& path) {
+    std::string error;
+    if (!DocumentFiles::CheckReadable(path, error))
+        return Fail(kExitFailure,
+                    "cannot sign '" + path + "': " + error.substr(error.find("': ") + 3));
     if (!UiTextFile::Sign(path))
         return Fail(kExitFailure, "cannot sign '" + path + "'");
     return kExitOk;

@@ -114,15 +114,17 @@ constexpr CommandInfo kPinReset{
     false,
     true,
     true};
-constexpr CommandInfo kChargeReset{"charge-reset",
-                                   TransferCommand::ChargeReset,
-                                   "Usage: tf10ctl charge-reset [--pin PIN] [options]\n"
-                                   "Resets the telephone's call-charge counters.\n",
-                                   Input::None,
-                                   Output::None,
-                                   false,
-                                   true,
-                                   false};
+constexpr CommandInfo kChargeReset{
+    "charge-reset",
+    TransferCommand::ChargeReset,
+    "Usage: tf10ctl charge-reset [options]\n"
+    "Resets the telephone's call-charge counters. This reset sends no PIN (the telephone asks\n"
+    "for none), so --pin is refused rather than silently ignored.\n",
+    Input::None,
+    Output::None,
+    false,
+    false,
+    false};
 
 struct LinkChoice {
     LinkKind link = LinkKind::Com;
@@ -147,7 +149,8 @@ std::set<std::string> OptionsOf(const CommandInfo& info) {
         options.insert("--into");
     if (info.reference)
         options.insert("--reference");
-    if (info.pin)
+    // Taken from charge-reset too, only to refuse it with a clear word.
+    if (info.pin || info.command == TransferCommand::ChargeReset)
         options.insert("--pin");
     if (info.phone)
         options.insert("--phone");
@@ -167,6 +170,8 @@ std::string CheckCommandLine(const CommandInfo& info, const CommandArguments& ar
         return std::string(info.name) + " needs -o DOC or --into DOC";
     if (args.Has("--device") && (args.Has("--connection") || args.Has("--com-port")))
         return "--device cannot be combined with --connection or --com-port";
+    if (args.Has("--pin") && info.command == TransferCommand::ChargeReset)
+        return "charge-reset sends no PIN, so a PIN given would not be checked; leave out --pin";
     if (args.Has("--pin") && !TransferSession::IsPinText(args.Value("--pin")))
         return "--pin takes exactly four characters";
     if (args.Has("--phone") && PhoneTypeFromName(args.Value("--phone")) < 0)
@@ -196,10 +201,11 @@ std::string ApplyLinkOptions(const CommandArguments& args, CTF10CfApp& app) {
         int low;
         int high;
         int* value;
-    } numbers[] = {{"--com-port", 1, 9, &app.m_nComPort},
-                   {"--timer-open", 1, 600000, &app.m_nTimerOpen},
-                   {"--timer-data", 1, 600000, &app.m_nTimerData},
-                   {"--repeat", 0, 1000, &app.m_nRepeatData}};
+    } numbers[] = {
+        {"--com-port", 1, 9, &app.m_nComPort},
+        {"--timer-open", ProfileSettings::kTimerMin, ProfileSettings::kTimerMax, &app.m_nTimerOpen},
+        {"--timer-data", ProfileSettings::kTimerMin, ProfileSettings::kTimerMax, &app.m_nTimerData},
+        {"--repeat", ProfileSettings::kRepeatMin, ProfileSettings::kRepeatMax, &app.m_nRepeatData}};
     for (const auto& number : numbers)
         if (args.Has(number.option) &&
             !ParseNumber(args.Value(number.option), number.low, number.high, *number.value))
@@ -233,32 +239,52 @@ std::string LinkName(const CTF10CfApp& app, const CommandArguments& args) {
     return "COM" + std::to_string(app.m_nComPort);
 }
 
-int ReportFailure(TransferResult result, const TransferSession& session, int lastState,
-                  const CTF10CfApp& app, const std::string& link) {
+// A write cut after the telephone took some of its blocks leaves the telephone holding a mix of
+// old and new values: that must never be reported as harmless.
+std::string WhatWasChanged(const TransferSession& session) {
+    if (session.BlocksWritten() == 0)
+        return "no document was changed";
+    return "the telephone acknowledged " + std::to_string(session.BlocksWritten()) +
+           " data blocks and may now be partly written: write it again. No document was changed";
+}
+
+int ReportNoLink(const TransferSession& session, const CTF10CfApp& app, const std::string& link) {
+    if (session.OpenFailed())
+        return Fail(kExitNoLink, "cannot open the link on " + link + ": " + session.OpenError());
+    if (session.ClosedBeforeLinkUp())
+        return Fail(kExitNoLink, "the far end closed the link on " + link +
+                                     " before it came up; check the device or the address");
+    return Fail(kExitNoLink, "the telephone did not answer on " + link + " within " +
+                                 std::to_string(app.m_nTimerOpen) +
+                                 " ms; check the cable and that the telephone is on, or "
+                                 "raise --timer-open");
+}
+
+int ReportFailure(TransferResult result, const TransferSession& session, const CTF10CfApp& app,
+                  const std::string& link) {
     switch (result) {
     case TransferResult::NoLink:
-        if (session.OpenFailed())
-            return Fail(kExitNoLink, "cannot open the link on " + link +
-                                         "; check the device (--device, --connection) and that "
-                                         "the link library is installed");
-        return Fail(kExitNoLink, "the telephone did not answer on " + link + " within " +
-                                     std::to_string(app.m_nTimerOpen) +
-                                     " ms; check the cable and that the telephone is on, or "
-                                     "raise --timer-open");
+        return ReportNoLink(session, app, link);
     case TransferResult::PinRejected:
         return Fail(kExitPinRejected, "the telephone refused the PIN; nothing was written. Give "
                                       "the telephone's configuration PIN with --pin");
     case TransferResult::Cancelled:
-        return Fail(kExitCancelled, "transfer cancelled; no document was changed");
+        return Fail(kExitCancelled, "transfer cancelled; " + WhatWasChanged(session));
     default:
         break;
     }
-    const std::string step = lastState > 0 ? TransferStateName(lastState) : "the start";
+    const int state = session.FailedStateNumber();
+    const std::string step = state > 0 ? TransferStateName(state) : "the start";
     return Fail(kExitTransferFailed,
                 "the transfer failed at " + step +
                     " (no answer after the repeats, an unreadable block, or a telephone type or "
-                    "edition this edition does not serve); no document was changed. Check the "
-                    "link and try again, or raise --timer-data or --repeat");
+                    "edition this edition does not serve); " +
+                    WhatWasChanged(session) +
+                    ". Check the link and try again, or raise --timer-data or --repeat");
+}
+
+bool IsWriting(TransferCommand command) {
+    return command == TransferCommand::WriteConfig || command == TransferCommand::WritePhonebook;
 }
 
 class TransferCommandRun {
@@ -378,10 +404,12 @@ int TransferCommandRun::Run() {
     const TransferResult result = runner.Run(session);
     if (result != TransferResult::Done) {
         const std::string link = LinkName(app, m_args);
-        return ReportFailure(result, session, runner.LastStateNumber(), app, link);
+        return ReportFailure(result, session, app, link);
     }
     if (!WriteOutputs(error))
-        return Fail(kExitFailure, error);
+        return Fail(kExitFailure,
+                    error + (IsWriting(m_info.command) ? "; the telephone was written"
+                                                       : "; the transfer itself succeeded"));
     // A fast link ends before the first progress step shows: always say that it worked.
     std::cerr << "tf10ctl: " << m_info.name << " done\n";
     return kExitOk;

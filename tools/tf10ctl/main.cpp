@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ constexpr Command kCommands[] = {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Beyond the file size limit a write must fail with its reason and remove its temporary
+    // file, not kill the tool.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     // Before anything traces, so that the whole run is in the log.
     const auto trace = std::find(arguments.begin(), arguments.end(), "--trace");

@@ -1,5 +1,7 @@
 #include "ProfileSettings.h"
 
+#include "common_files/Trace.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -18,6 +20,18 @@ constexpr int kReadLimitX = 3000;
 constexpr int kReadLimitY = 300;
 constexpr int kWriteLimitX = 800;
 constexpr int kWriteLimitY = 600;
+
+// A setting outside its range (a hand-edited or damaged profile) would make a transfer fail at
+// once or wait practically forever: its default is taken instead.
+void KeepInRange(const char* key, int& value, int low, int high, int fallback) {
+    if (value >= low && value <= high)
+        return;
+    Trace::Line("ProfileSettings", std::string("Read() ") + key + " " + std::to_string(value) +
+                                       " outside " + std::to_string(low) + " to " +
+                                       std::to_string(high) + ", " + std::to_string(fallback) +
+                                       " taken");
+    value = fallback;
+}
 
 } // namespace
 
@@ -44,6 +58,9 @@ void ProfileSettings::Read(const ProfileStore& store, int frameMinDX, int frameM
         m_nTimerOpen = kTimerOpenDefault;
     if (m_nTimerData == kOutdatedTimer)
         m_nTimerData = kTimerDataReplacement;
+    KeepInRange("TimerOpen", m_nTimerOpen, kTimerMin, kTimerMax, defaults.m_nTimerOpen);
+    KeepInRange("TimerData", m_nTimerData, kTimerMin, kTimerMax, defaults.m_nTimerData);
+    KeepInRange("RepeatData", m_nRepeatData, kRepeatMin, kRepeatMax, defaults.m_nRepeatData);
     m_nScreenDX = std::max(m_nScreenDX, frameMinDX);
     m_nScreenDY = std::max(m_nScreenDY, frameMinDY);
     const bool onScreen =

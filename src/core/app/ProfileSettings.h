@@ -8,6 +8,12 @@
 // window's place and size, the data directory and three switches that widen the set of
 // telephone types. Read once at start-up and written once at exit.
 struct ProfileSettings {
+    // The ranges a timing setting must lie in, from the profile or the command line alike.
+    static constexpr int kTimerMin = 1;
+    static constexpr int kTimerMax = 600000;
+    static constexpr int kRepeatMin = 0;
+    static constexpr int kRepeatMax = 1000;
+
     int m_nComPort = 1;        // serial port number 1 to 9
     int m_nConnection = 1;     // 0 USB, 1 serial COM port, 2 PABX link
     int m_nTimerOpen = 2000;   // ms allowed for the link to come up

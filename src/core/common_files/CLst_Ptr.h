@@ -15,6 +15,9 @@ public:
     // The pointer at a position; null outside the list.
     void* GetAt(std::size_t position) const;
     std::size_t GetCount() const { return m_items.size(); }
+    // Room before the next growth; grows by at least the step and at least doubles, so
+    // that appending n entries stays linear in n.
+    std::size_t GetCapacity() const { return m_items.capacity(); }
     void RemoveAll() { m_items.clear(); }
 
 private:

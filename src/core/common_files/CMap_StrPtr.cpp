@@ -15,7 +15,7 @@ CMap_StrPtr::CMap_StrPtr(std::size_t initialCapacity, std::size_t growBy)
 
 void CMap_StrPtr::Add(const char* name, long value) {
     if (m_entries.size() == m_entries.capacity())
-        m_entries.reserve(m_entries.capacity() + m_growBy);
+        m_entries.reserve(m_entries.capacity() + std::max(m_growBy, m_entries.capacity()));
     m_entries.push_back({name, value});
     m_sorted = false;
 }

@@ -21,6 +21,9 @@ public:
     bool Find(std::string_view name, long& value);
     void Sort();
     std::size_t GetCount() const { return m_entries.size(); }
+    // Room before the next growth; grows by at least the step and at least doubles, so
+    // that appending n entries stays linear in n.
+    std::size_t GetCapacity() const { return m_entries.capacity(); }
     const Entry& GetAt(std::size_t position) const { return m_entries[position]; }
     void RemoveAll();
 

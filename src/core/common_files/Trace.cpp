@@ -43,20 +43,29 @@ std::tm utcNow(int& millisecond) {
 
 bool markerPresent() {
     const std::string marker = std::string("##") + "Trace" + ".###";
-    const int fd = ::open(marker.c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO planted as the marker must not block the start.
+    const int fd = ::open(marker.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     ::close(fd);
     return true;
 }
 
-// The log is created owner-only and never through a symbolic link planted under its name.
+constexpr int kLogNameAttempts = 100;
+
+// The log is created owner-only, as a new file: never through a symbolic link planted under its
+// name, and never over the log of another process that started tracing in the same second (the
+// name then gets a suffix).
 void createLogFile(State& s) {
     int ms = 0;
     const std::tm tm = utcNow(ms);
-    const std::string name =
-        LogFileName(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
-    s.fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    for (int suffix = 0; suffix < kLogNameAttempts; ++suffix) {
+        const std::string name = LogFileName(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                                             tm.tm_hour, tm.tm_min, tm.tm_sec, suffix);
+        s.fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (s.fd >= 0 || errno != EEXIST)
+            return;
+    }
 }
 
 // Must be called with the mutex held. Returns whether anything is to be written.
@@ -119,10 +128,15 @@ template <typename Build> void write(Build build) {
 
 } // namespace
 
-std::string LogFileName(int year, int month, int day, int hour, int minute, int second) {
-    char name[32];
-    std::snprintf(name, sizeof name, "S%02d%02d%02d-%02d%02d%02d.Lg", year % 100, month, day, hour,
-                  minute, second);
+std::string LogFileName(int year, int month, int day, int hour, int minute, int second,
+                        int suffix) {
+    char name[48];
+    if (suffix > 0)
+        std::snprintf(name, sizeof name, "S%02d%02d%02d-%02d%02d%02d-%d.Lg", year % 100, month, day,
+                      hour, minute, second, suffix);
+    else
+        std::snprintf(name, sizeof name, "S%02d%02d%02d-%02d%02d%02d.Lg", year % 100, month, day,
+                      hour, minute, second);
     return name;
 }
 

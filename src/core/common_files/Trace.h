@@ -53,8 +53,10 @@ void SetSink(Sink sink);
 using MessageHandler = std::function<void(const std::string& caption, const std::string& text)>;
 void SetMessageHandler(MessageHandler handler);
 
-// Builds the log file name for a UTC time: "SYYMMDD-hhmmss.Lg".
-std::string LogFileName(int year, int month, int day, int hour, int minute, int second);
+// Builds the log file name for a UTC time: "SYYMMDD-hhmmss.Lg", or "SYYMMDD-hhmmss-N.Lg" for a
+// suffix N > 0 (when the plain name is taken).
+std::string LogFileName(int year, int month, int day, int hour, int minute, int second,
+                        int suffix = 0);
 // Builds the time prefix "[hh:mm:ss.mmm] ".
 std::string TimePrefix(int hour, int minute, int second, int millisecond);
 

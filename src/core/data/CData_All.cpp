@@ -112,7 +112,9 @@ int CData_All::MoveFile(int direction, int format) {
     if (app.m_bAppDialName)
         m_DialNames.MoveFile(direction, format);
     const int closed = file.Close();
-    m_nLastClose = opened && closed ? 1 : 0;
+    // A file in which no reader found its section is no document of any layout.
+    const bool isDocument = direction != 0 || file.SectionsFound() > 0;
+    m_nLastClose = opened && closed && isDocument ? 1 : 0;
     if (direction == 0) {
         GetKeyCount();
         return 1;

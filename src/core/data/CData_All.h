@@ -34,7 +34,8 @@ public:
     // old file then stays as it was).
     int MoveFile(int direction, int format) override;
     // 1 when the store opened and closed without fault in the last MoveFile (0: the document
-    // could not be opened for reading, or a save failed).
+    // could not be opened for reading, held no section of any document layout, or a save
+    // failed; the store's LastError says why, empty for a file that is no document).
     int LastCloseResult() const { return m_nLastClose; }
 
     // Reads the PABX link settings file (section "SystelConfiguration") named by SetFile into

@@ -105,16 +105,43 @@ int CData_AllDialName::DetectLayout() const {
 // Reads entries 0, 1, 2 ... until the first missing or number-less one.
 void CData_AllDialName::ReadEntries(int layout) {
     m_pList->Truncate(0);
+    m_strReadWarning.clear();
     int unnamed = 0;
-    for (std::uint32_t i = 0; i < kCapacity; ++i) {
+    std::uint32_t i = 0;
+    for (; i < kCapacity; ++i) {
         auto entry = std::make_unique<CData_DialName>();
         entry->SetIndex(i);
-        if (entry->MoveFile(0, layout) == 0 || entry->m_strMsnExt.empty())
-            break;
+        if (entry->MoveFile(0, layout) == 0)
+            return;
+        if (entry->m_strMsnExt.empty()) {
+            WarnOfUnreadEntries(layout, i, true);
+            return;
+        }
         if (entry->m_strName.empty())
             entry->m_strName = UnnamedEntryName(unnamed++);
         m_pList->Add(std::move(entry));
     }
+    WarnOfUnreadEntries(layout, i, false);
+}
+
+// The list keeps today's reading; what it leaves out is said, not dropped without a word.
+void CData_AllDialName::WarnOfUnreadEntries(int layout, std::uint32_t stop, bool numberless) {
+    std::uint32_t unread = numberless ? 1 : 0;
+    for (std::uint32_t i = stop + unread;; ++i, ++unread) {
+        CData_DialName probe;
+        probe.SetIndex(i);
+        if (probe.MoveFile(0, layout) == 0)
+            break;
+    }
+    if (unread == 0)
+        return;
+    const std::string count = std::to_string(unread);
+    m_strReadWarning = numberless ? "phonebook entry " + std::to_string(stop + 1) +
+                                        " has no number: it and the entries after it (" + count +
+                                        " in all) were not read"
+                                  : "the phonebook holds more than " + std::to_string(kCapacity) +
+                                        " entries: the " + count + " beyond were not read";
+    Trace::Line(kClass, "ReadEntries() " + m_strReadWarning);
 }
 
 void CData_AllDialName::Sort() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 // The phonebook: up to 250 entries (CData_DialName) in a list sorted by id, and the count record.
 class CData_AllDialName : public CData {
@@ -23,11 +24,14 @@ public:
     std::unique_ptr<CData> NewDeepCopy() const override;
     // Writing: count record, then every entry in the current layout. Reading: detects the
     // layout, reads entries until the first missing or number-less one, names unnamed entries
-    // "A_nnn", sorts.
+    // "A_nnn", sorts. Entries left unread behind a number-less one or beyond the capacity are
+    // named in ReadWarning (and a trace line).
     int MoveFile(int direction, int format) override;
     // Orders the entries by name, then number (case ignored, empty last) and renumbers them.
     void Sort();
     unsigned GetCount() const;
+    // What the last read left out, as a sentence for the user; empty when it read everything.
+    const std::string& ReadWarning() const { return m_strReadWarning; }
 
     CData_LstData& List() { return *m_pList; }
     const CData_LstData& List() const { return *m_pList; }
@@ -37,6 +41,8 @@ public:
 private:
     int DetectLayout() const;
     void ReadEntries(int layout);
+    void WarnOfUnreadEntries(int layout, std::uint32_t stop, bool numberless);
 
     std::unique_ptr<CData_LstData> m_pList;
+    std::string m_strReadWarning;
 };

@@ -1,13 +1,15 @@
 #include "data/CData_DialNameBasic.h"
 
+#include "data/CData_AllDialName.h"
 #include "data/CData_FileExRam.h"
 #include "types/CData_Types.h"
 
 #include <string>
 
 namespace {
-constexpr int kMaxCount = 249;
-}
+// A full phonebook holds kCapacity entries, and its count says so.
+constexpr int kMaxCount = static_cast<int>(CData_AllDialName::kCapacity);
+} // namespace
 
 CData_DialNameBasic::CData_DialNameBasic() {
     MakeName("DialNameBasic");

@@ -1,6 +1,7 @@
 #include "data/CData_FileExRam.h"
 
 #include "common_files/Trace.h"
+#include "data/Utf8Text.h"
 #include "data/WordScan.h"
 
 #include <algorithm>
@@ -28,12 +29,23 @@ std::string_view CutToBuffer(std::string_view text, std::size_t bufferSize) {
     return text.substr(0, bufferSize == 0 ? 0 : bufferSize - 1);
 }
 
+constexpr int kMaxLinks = 40;
+
+// Saving through a symbolic link replaces the file it points to, not the link, also when that
+// file does not exist yet.
 std::string ResolveTarget(const std::string& name) {
-    // Saving through a symbolic link replaces the file it points to, not the link.
-    char resolved[PATH_MAX];
-    if (::realpath(name.c_str(), resolved) != nullptr)
-        return resolved;
-    return name;
+    std::string path = name;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
+        if (length < 0)
+            return path;
+        const std::string link(target, static_cast<std::size_t>(length));
+        const std::size_t slash = path.rfind('/');
+        path = link.front() == '/' || slash == std::string::npos ? link
+                                                                 : path.substr(0, slash + 1) + link;
+    }
+    return path;
 }
 
 // Creates a new file beside target, refusing to reuse or follow an existing path.
@@ -109,8 +121,12 @@ int CData_FileExRam::Open(int read) {
     Trace::Line(kClass, "Open() " + m_strFileName);
     if (m_state != State::Closed)
         return 0;
+    m_strError.clear();
+    m_nSectionsFound = 0;
     if (!(read > 0 ? OpenForReading() : OpenForWriting())) {
         Trace::Line(kClass, "Open() fails!");
+        if (!m_strError.empty())
+            Trace::Line(kClass, "Open() " + m_strError);
         return 0;
     }
     m_strSection.clear();
@@ -122,39 +138,81 @@ int CData_FileExRam::Open(int read) {
 bool CData_FileExRam::OpenForReading() {
     if (m_strFileName.empty())
         return false;
-    const int fd = ::open(m_strFileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (m_bMemoryFiles)
+        return OpenMemoryForReading();
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
+    const int fd = ::open(m_strFileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(std::strerror(errno));
         return false;
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    std::size_t size = ok ? static_cast<std::size_t>(info.st_size) : 0;
-    if (ok) {
-        m_content.reset(new (std::nothrow) char[size + 1 + kScanPadding]);
-        ok = m_content != nullptr;
-        std::size_t got = 0;
-        while (ok && got < size) {
-            const ssize_t n = ::read(fd, m_content.get() + got, size - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                ok = n == 0; // the file shrank meanwhile: take what is there
-                break;
-            }
-            got += static_cast<std::size_t>(n);
-        }
-        size = got;
     }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (ok && !S_ISREG(info.st_mode))
+        Fail(S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file");
+    else if (ok && static_cast<std::uintmax_t>(info.st_size) > kMaxDocumentSize)
+        Fail("it is larger than 16 MB, far beyond any configuration document");
+    else if (ok)
+        ok = ReadContent(fd, static_cast<std::size_t>(info.st_size));
     ::close(fd);
+    return ok && m_strError.empty();
+}
+
+bool CData_FileExRam::ReadContent(int fd, std::size_t size) {
+    m_content.reset(new (std::nothrow) char[size + 1 + kScanPadding]);
+    bool ok = m_content != nullptr;
+    std::size_t got = 0;
+    while (ok && got < size) {
+        const ssize_t n = ::read(fd, m_content.get() + got, size - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0; // the file shrank meanwhile: take what is there
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
     if (!ok) {
+        Fail(std::strerror(errno != 0 ? errno : ENOMEM));
         FreeContent();
         return false;
     }
-    m_content[size] = '\r';
-    std::memset(m_content.get() + size + 1, 0, kScanPadding);
+    m_content[got] = '\r';
+    std::memset(m_content.get() + got + 1, 0, kScanPadding);
     m_state = State::Reading;
-    m_nContentSize = size;
+    m_nContentSize = got;
     IndexSections();
     return true;
+}
+
+bool CData_FileExRam::OpenMemoryForReading() {
+    const std::string* bytes = MemoryFile(m_strFileName);
+    if (bytes == nullptr) {
+        Fail(std::strerror(ENOENT));
+        return false;
+    }
+    m_content.reset(new char[bytes->size() + 1 + kScanPadding]);
+    std::memcpy(m_content.get(), bytes->data(), bytes->size());
+    m_content[bytes->size()] = '\r';
+    std::memset(m_content.get() + bytes->size() + 1, 0, kScanPadding);
+    m_state = State::Reading;
+    m_nContentSize = bytes->size();
+    IndexSections();
+    return true;
+}
+
+void CData_FileExRam::SetMemoryFile(const std::string& name, std::string bytes) {
+    m_memoryFiles[name] = std::move(bytes);
+}
+
+const std::string* CData_FileExRam::MemoryFile(const std::string& name) const {
+    const auto found = m_memoryFiles.find(name);
+    return found == m_memoryFiles.end() ? nullptr : &found->second;
+}
+
+void CData_FileExRam::Fail(std::string reason) {
+    if (m_strError.empty())
+        m_strError = std::move(reason);
 }
 
 // A header is a line that begins with "["; a line begins at the start of the file, after CR or
@@ -195,13 +253,53 @@ void CData_FileExRam::FreeContent() {
 bool CData_FileExRam::OpenForWriting() {
     if (m_strFileName.empty())
         return false;
-    m_strTarget = ResolveTarget(m_strFileName);
-    m_nFd = CreateTempBeside(m_strTarget, m_strTempName);
-    if (m_nFd < 0)
-        return false;
     m_nWriteError = 0;
     m_writeBuffer.clear();
+    if (m_bMemoryFiles) {
+        m_strTarget = m_strFileName;
+        m_state = State::Writing;
+        return true;
+    }
+    m_strTarget = ResolveTarget(m_strFileName);
+    if (!CheckExistingTarget())
+        return false;
+    m_nFd = CreateTempBeside(m_strTarget, m_strTempName);
+    if (m_nFd < 0) {
+        Fail(std::strerror(errno));
+        return false;
+    }
+    if (m_bKeepMode) {
+        // The group first: changing it may clear the set-group-id bit that the mode restores.
+        [[maybe_unused]] const int grouped = ::fchown(m_nFd, static_cast<uid_t>(-1), m_nKeepGroup);
+        ::fchmod(m_nFd, m_nKeepMode);
+    }
     m_state = State::Writing;
+    return true;
+}
+
+// Only a regular file that may be written is replaced: a device or a FIFO would otherwise turn
+// into a regular file, and a read-only document would silently become writable.
+bool CData_FileExRam::CheckExistingTarget() {
+    m_bKeepMode = false;
+    struct stat info {};
+    if (::stat(m_strTarget.c_str(), &info) != 0)
+        return true;
+    if (S_ISDIR(info.st_mode)) {
+        Fail("it is a folder");
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        Fail("it is not a regular file");
+        return false;
+    }
+    // The owner's write bit counts even for root, who may write anything.
+    if ((info.st_mode & 0222) == 0 || ::access(m_strTarget.c_str(), W_OK) != 0) {
+        Fail("the file is read-only");
+        return false;
+    }
+    m_bKeepMode = true;
+    m_nKeepMode = info.st_mode & 07777;
+    m_nKeepGroup = info.st_gid;
     return true;
 }
 
@@ -209,7 +307,8 @@ int CData_FileExRam::Close() {
     Trace::Line(kClass, "Close()");
     int result = 1;
     if (m_state == State::Writing && !CommitWrite()) {
-        Trace::Line(kClass, std::string("Close() fails! ") + std::strerror(m_nWriteError));
+        Fail(std::strerror(m_nWriteError));
+        Trace::Line(kClass, "Close() fails! " + m_strError);
         result = 0;
     }
     FreeContent();
@@ -218,6 +317,11 @@ int CData_FileExRam::Close() {
 }
 
 bool CData_FileExRam::CommitWrite() {
+    if (m_bMemoryFiles) {
+        m_memoryFiles[m_strTarget] = std::move(m_writeBuffer);
+        m_writeBuffer.clear();
+        return true;
+    }
     Flush();
     if (m_nWriteError == 0 && ::fsync(m_nFd) != 0)
         m_nWriteError = errno;
@@ -235,6 +339,10 @@ bool CData_FileExRam::CommitWrite() {
 }
 
 void CData_FileExRam::AbandonWrite() {
+    if (m_nFd < 0) {
+        m_state = State::Closed;
+        return;
+    }
     ::close(m_nFd);
     m_nFd = -1;
     ::unlink(m_strTempName.c_str());
@@ -243,7 +351,7 @@ void CData_FileExRam::AbandonWrite() {
 
 void CData_FileExRam::Write(std::string_view bytes) {
     m_writeBuffer.append(bytes);
-    if (m_writeBuffer.size() >= kFlushSize)
+    if (!m_bMemoryFiles && m_writeBuffer.size() >= kFlushSize)
         Flush();
 }
 
@@ -259,6 +367,7 @@ bool CData_FileExRam::FindSection(std::string_view section, std::string_view ope
     m_strSection.assign(section);
     m_bSectionFound = m_state == State::Reading && LocateSection(section);
     if (m_bSectionFound) {
+        ++m_nSectionsFound;
         const SectionSpan& span = m_sectionSpans[m_nSectionIndex];
         m_keys.Reset(m_content.get() + span.begin, m_content.get() + span.end);
     } else
@@ -310,8 +419,25 @@ int CData_FileExRam::GetString(std::string_view section, std::string_view key,
         out.assign(CutToBuffer(defaultText, bufferSize));
         return 0;
     }
-    out.assign(CutToBuffer(value.substr(0, WordScan::Find(value, '\0')), bufferSize));
+    value = value.substr(0, WordScan::Find(value, '\0'));
+    std::string converted;
+    if (TakeAsUtf8(value, converted)) {
+        Trace::Line(kClass, {section, " GetString() UTF-8 value taken as code page 1252: ", key});
+        out.assign(CutToBuffer(converted, bufferSize));
+        return 1;
+    }
+    out.assign(CutToBuffer(value, bufferSize));
     return 1;
+}
+
+// A text typed in a UTF-8 editor: well-formed UTF-8 with non-ASCII characters, whose code page
+// 1252 form is not UTF-8 again (so that a saved document reads back unchanged). Code page 1252
+// text with letters is almost never well-formed UTF-8.
+bool CData_FileExRam::TakeAsUtf8(std::string_view value, std::string& converted) {
+    if (!Utf8Text::IsNonAsciiUtf8(value))
+        return false;
+    Utf8Text::ToCp1252(value, converted);
+    return !Utf8Text::IsNonAsciiUtf8(converted);
 }
 
 int CData_FileExRam::GetStruct(std::string_view section, std::string_view key, void* out,

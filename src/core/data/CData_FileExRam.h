@@ -6,9 +6,11 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 // Reader and writer of the configurator's document file: a sectioned text file of header lines
@@ -26,16 +28,24 @@
 // - Section names compare ignoring ASCII case (of two sections with the same name a look-up finds
 //   one of them); keys compare byte-wise, untrimmed, and the first line of a section that begins
 //   with the key and "=" wins. The value is the rest of that line.
+// - A GetString value that is well-formed UTF-8 with non-ASCII characters (typed in a UTF-8
+//   editor) is turned into code page 1252 (a character it lacks becomes "?"), with a trace
+//   line; GetStruct bytes stay raw.
 // - Values cannot hold CR or LF: PutString cuts a value there (with a trace line); raw PutStruct
 //   bytes 0x0A or 0x0D end the value when read back.
 //
+// Reading takes only a regular file (or a link to one) of at most kMaxDocumentSize bytes: a
+// device, a FIFO or a folder is never read, so it cannot block or exhaust memory.
+//
 // Writing (Open(0)) streams the lines into a new temporary file beside the target (same
-// directory, created exclusively, mode 0666 less the umask). Close() commits: it flushes, syncs
-// and renames the temporary file over the target (the file a symbolic link points to) only when
-// every write succeeded. A failed save therefore leaves the old document as it was, and Close()
-// returns 0 with the trace line "Close() fails! <reason>". Destroying a store that is still open
-// for writing abandons the new file. Files are not locked against other programs; handles are
-// not inherited by child processes.
+// directory, created exclusively, mode 0666 less the umask, or the mode and group of the file it
+// replaces). Close() commits: it flushes, syncs and renames the temporary file over the target
+// (the file a symbolic link points to, even one not yet there) only when every write succeeded.
+// An existing target that is not a regular file, or that is read-only, is refused at Open(0). A
+// failed save therefore leaves the old document as it was, and Close() returns 0 with the trace
+// line "Close() fails! <reason>". Destroying a store that is still open for writing abandons the
+// new file. Files are not locked against other programs; handles are not inherited by child
+// processes.
 //
 // Results: 1 success, 0 failure or default taken, each failure with a trace line under
 // "CData_FileExRam". No failure stops a load: every get falls back to its default.
@@ -45,6 +55,8 @@ public:
     // Longest file name taken: PATH_MAX - 1 (the original 259-character limit is raised so any
     // POSIX path fits).
     static constexpr std::size_t kMaxFileName = PATH_MAX - 1;
+    // Real documents are under 200 KB; anything far larger is refused before it is read.
+    static constexpr std::size_t kMaxDocumentSize = 16 * 1024 * 1024;
 
     // Takes the name under the SetFileName rule; nothing open.
     explicit CData_FileExRam(std::string_view fileName);
@@ -69,6 +81,19 @@ public:
     int Close();
     bool IsOpenForReading() const { return m_state == State::Reading; }
     bool IsOpenForWriting() const { return m_state == State::Writing; }
+    // Why the last Open or Close failed, in words a user understands ("No space left on
+    // device"); empty after a success.
+    const std::string& LastError() const { return m_strError; }
+    // How many section look-ups of the last read found their section (kept after Close): 0
+    // means the file held nothing any reader looked for, so it is no document.
+    std::size_t SectionsFound() const { return m_nSectionsFound; }
+
+    // Keeps documents in memory instead of on disk, keyed by file name: a write stores its bytes
+    // there at Close, a read takes them from there. For fuzzing, where every save to disk would
+    // cost a sync.
+    void UseMemoryFiles(bool on) { m_bMemoryFiles = on; }
+    void SetMemoryFile(const std::string& name, std::string bytes);
+    const std::string* MemoryFile(const std::string& name) const;
 
     // The key's value in the section, cut to bufferSize - 1 bytes (the room a zero-terminated
     // buffer of that size has; a NUL byte in the value also ends it): 1. When the store is not
@@ -93,7 +118,12 @@ private:
     enum class State { Closed, Reading, Writing };
 
     bool OpenForReading();
+    bool ReadContent(int fd, std::size_t size);
+    static bool TakeAsUtf8(std::string_view value, std::string& converted);
+    bool OpenMemoryForReading();
     bool OpenForWriting();
+    bool CheckExistingTarget();
+    void Fail(std::string reason);
     struct SectionSpan {
         std::string_view name;
         std::size_t begin; // offset of the section's text behind its header
@@ -116,6 +146,10 @@ private:
 
     std::string m_strFileName;
     State m_state = State::Closed;
+    std::string m_strError;
+    std::size_t m_nSectionsFound = 0;
+    bool m_bMemoryFiles = false;
+    std::map<std::string, std::string> m_memoryFiles;
     std::string m_strSection;
     bool m_bSectionFound = false;
 
@@ -136,6 +170,10 @@ private:
     std::string m_strTempName;
     std::string m_writeBuffer;
     int m_nWriteError = 0;
+    // The mode and group a replaced document had; kept by the new file.
+    bool m_bKeepMode = false;
+    mode_t m_nKeepMode = 0;
+    gid_t m_nKeepGroup = 0;
 };
 
 // The program-wide store that every data object's MoveFile uses. Its name is "TF10Cf.Qvl" in

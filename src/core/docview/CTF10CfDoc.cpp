@@ -5,10 +5,11 @@
 #include "common_files/StringSource.h"
 #include "common_files/Trace.h"
 #include "data/CData_All.h"
+#include "data/CData_FileExRam.h"
 #include "docview/DocumentNames.h"
 #include "types/CData_Types.h"
 
-#include <fstream>
+#include <memory>
 
 namespace {
 constexpr char kClass[] = "Doc";
@@ -52,29 +53,43 @@ int CTF10CfDoc::OnNewDocument() {
 
 int CTF10CfDoc::OnOpenDocument(const std::string& path) {
     Trace::Line(kClass, "OnOpenDocument(" + path + ")");
+    m_strLastError.clear();
+    m_strReadWarning.clear();
     if (!HasDataSets())
         return 0;
-    if (!std::ifstream(path, std::ios::binary).is_open()) {
-        Trace::Line(kClass, "OnOpenDocument() cannot read " + path);
+    CData_All& data = *m_app.m_pDataDoc;
+    // Read aside, so that a file that is no document leaves the open one as it was.
+    auto loaded = std::make_unique<CData_All>(data);
+    CData::SetFile(path);
+    loaded->MoveFile(0, 0);
+    if (!loaded->LastCloseResult()) {
+        const std::string& reason = FileStore().LastError();
+        m_strLastError = reason.empty() ? "not a configuration document" : reason;
+        Trace::Line(kClass, "OnOpenDocument() cannot read " + path + ": " + m_strLastError);
+        TakePropertiesOf(data);
         return 0;
     }
     m_app.m_bRefValid = 0;
-    CData_All& data = *m_app.m_pDataDoc;
-    CData::SetFile(path);
-    data.MoveFile(0, 0);
-    // The properties follow the document's telephone and firmware, so that the pages offer
-    // what this telephone has.
-    int firmware = 0;
-    CData_Types::StrToVersionNumber(firmware, data.m_Version.m_strVersion.c_str());
-    m_app.DerivatToProperties(data.m_Version.m_nPhoneType, firmware);
+    m_strReadWarning = loaded->m_DialNames.ReadWarning();
+    data = *loaded;
+    TakePropertiesOf(data);
     data.Validate();
     *m_app.m_pDataSystel = data;
     ShowDataInView();
     return 1;
 }
 
+// The properties follow the document's telephone and firmware, so that the pages offer what
+// this telephone has.
+void CTF10CfDoc::TakePropertiesOf(const CData_All& data) {
+    int firmware = 0;
+    CData_Types::StrToVersionNumber(firmware, data.m_Version.m_strVersion.c_str());
+    m_app.DerivatToProperties(data.m_Version.m_nPhoneType, firmware);
+}
+
 int CTF10CfDoc::OnSaveDocument(const std::string& path) {
     Trace::Line(kClass, "OnSaveDocument(" + path + ")");
+    m_strLastError.clear();
     if (!HasDataSets())
         return 0;
     m_bSaveStoppedByPage = !StoreActivePage();
@@ -86,7 +101,8 @@ int CTF10CfDoc::OnSaveDocument(const std::string& path) {
     CData::SetFile(path);
     const int stored = data.MoveFile(1, 0);
     if (!stored || !data.LastCloseResult()) {
-        Trace::Line(kClass, "OnSaveDocument() fails: " + path);
+        m_strLastError = FileStore().LastError();
+        Trace::Line(kClass, "OnSaveDocument() fails: " + path + ": " + m_strLastError);
         return 0;
     }
     *m_app.m_pDataSystel = data;

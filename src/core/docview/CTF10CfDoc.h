@@ -33,6 +33,12 @@ public:
     // invalid or the file could not be written; the saved copy then stays as it was, so the
     // document still counts as changed.
     int OnSaveDocument(const std::string& path);
+    // Why the last OnOpenDocument or OnSaveDocument failed ("not a configuration document",
+    // "the file is read-only", "No space left on device"); empty when the page stopped a save.
+    const std::string& LastError() const { return m_strLastError; }
+    // What the last successful OnOpenDocument left out of the document (phonebook entries
+    // beyond the capacity or behind one without a number); empty when it read everything.
+    const std::string& ReadWarning() const { return m_strReadWarning; }
     // Whether the last OnSaveDocument stopped at invalid page input (the page has said so).
     bool SaveStoppedByPage() const { return m_bSaveStoppedByPage; }
 
@@ -62,6 +68,7 @@ private:
     bool HasDataSets() const;
     int StoreActivePage();
     void ShowDataInView();
+    void TakePropertiesOf(const CData_All& data);
 
     CTF10CfApp& m_app;
     ViewHooks m_view;
@@ -69,4 +76,6 @@ private:
     bool m_bSaveStoppedByPage = false;
     std::string m_strTitle;
     std::string m_strPathName;
+    std::string m_strLastError;
+    std::string m_strReadWarning;
 };

@@ -59,6 +59,10 @@ int CLayerPP_Data::Open() {
     m_nBlocksTotal = 1;
     m_bChargeResetError = 0;
     m_bRefUsable = 0;
+    // Blocks written by an earlier run stay counted: the telephone still holds them.
+    m_nFailedState = 0;
+    m_nLastTxDir = 0;
+    m_previousRequest = m_currentRequest = {};
     GotoState(S::Idle);
     m_nRepeat = 0;
     const CTF10CfApp& app = TheApp();
@@ -167,9 +171,39 @@ void CLayerPP_Data::HandleData() {
             RepeatBlock();
         return;
     }
+    if (AnswersEarlierRequest()) {
+        // The late answer to a request that was repeated: the answer asked for is still due.
+        TraceLine("OnRx answer to an earlier request dropped");
+        return;
+    }
     m_nRepeat = 0;
     m_bEntering = 0;
+    if (m_nLastTxDir == DataDir::ToBlock && m_nState != static_cast<int>(S::TxPin))
+        ++m_nBlocksWritten;
     (this->*HandlerOf(m_nState))();
+}
+
+// A request names its block (byte 0) and, where the kind has more than one record, the record
+// (byte 2); its answer repeats both.
+CLayerPP_Data::RequestHead CLayerPP_Data::HeadOf(const std::vector<std::uint8_t>& block,
+                                                 int length) {
+    if (length < 2)
+        return {};
+    return {true, block[0], length >= 3 ? block[2] : -1};
+}
+
+// An answer that is not the one asked for but the one to the request before: the late answer
+// to a request that was repeated. Requests of two kinds differ in their block id; two requests
+// of one kind in their record index. Any other stray block still ends the transfer.
+bool CLayerPP_Data::AnswersEarlierRequest() const {
+    const RequestHead& current = m_currentRequest;
+    const RequestHead& earlier = m_previousRequest;
+    if (m_nLastTxDir != DataDir::Request || !current.valid || !earlier.valid || m_nRxLen < 2)
+        return false;
+    if (earlier.id != current.id)
+        return m_RxBuffer[0] == earlier.id;
+    return m_RxBuffer[0] == earlier.id && earlier.index >= 0 && earlier.index != current.index &&
+           m_nRxLen >= 3 && m_RxBuffer[2] == earlier.index;
 }
 
 int CLayerPP_Data::OnTimer() {
@@ -201,6 +235,11 @@ int CLayerPP_Data::MoveBlock(int dataDir, CData& record, int arg) {
         return 0;
     }
     m_nTxLen = record.MoveBlock(dataDir, m_TxBuffer.data(), arg);
+    m_nLastTxDir = dataDir;
+    if (dataDir == DataDir::Request) {
+        m_previousRequest = m_currentRequest;
+        m_currentRequest = HeadOf(m_TxBuffer, m_nTxLen);
+    }
     // An empty block is never sent: there would be nothing for the telephone to answer.
     if (m_nTxLen > 0 && Write(m_TxBuffer.data(), m_nTxLen) == m_nTxLen) {
         StartTimer(m_nTimerData);
@@ -229,6 +268,8 @@ int CLayerPP_Data::RepeatBlock() {
 }
 
 void CLayerPP_Data::GotoState(int state) {
+    if (state == static_cast<int>(S::Err) && m_nState >= static_cast<int>(S::RxVersion))
+        m_nFailedState = m_nState;
     m_nState = state;
     TraceLine((std::string(TransferStateName(state)) + "()").c_str());
     m_bEntering = 1;

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class CData;
 class CData_All;
@@ -86,6 +87,11 @@ public:
     int GetKind() const { return m_nKind; }
     int GetBlocksDone() const { return m_nBlocksDone; }
     int GetBlocksTotal() const { return m_nBlocksTotal; }
+    // Data blocks of a write that the telephone acknowledged (the PIN block not counted): once
+    // one was, a failed write leaves the telephone partly written.
+    int GetBlocksWritten() const { return m_nBlocksWritten; }
+    // The state the transfer was in when it failed (0 when it failed before the version block).
+    int GetFailedStateNumber() const { return m_nFailedState; }
 
     // Whether an edition whose OEM name is editionOem serves a telephone of this OEM type.
     static bool OemAccepted(int oemType, std::string_view editionOem);
@@ -105,6 +111,16 @@ private:
     bool IsFinal() const;
     void HandleDisconnect();
     void HandleData();
+    // The block a request names and its byte 2 (the record index where the kind has several;
+    // -1 for a two-byte request).
+    struct RequestHead {
+        bool valid = false;
+        int id = 0;
+        int index = -1;
+        bool operator==(const RequestHead&) const = default;
+    };
+    static RequestHead HeadOf(const std::vector<std::uint8_t>& block, int length);
+    bool AnswersEarlierRequest() const;
     int& Index() { return m_nIndex[static_cast<unsigned>(m_nState)]; }
 
     void State_Idle();
@@ -142,6 +158,11 @@ private:
     int m_bEntering = 0;
     int m_nBlocksDone = 0;
     int m_nBlocksTotal = 1;
+    int m_nBlocksWritten = 0;
+    int m_nFailedState = 0;
+    int m_nLastTxDir = 0;
+    RequestHead m_currentRequest;
+    RequestHead m_previousRequest;
     int m_nRepeat = 0;
     int m_nRepeatLimit;
     int m_nTimerOpen;

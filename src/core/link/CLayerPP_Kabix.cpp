@@ -79,6 +79,7 @@ void CLayerPP_Kabix::ClearEntryPoints() {
     m_pfnClose = nullptr;
     m_pfnRead = nullptr;
     m_pfnWrite = nullptr;
+    m_pfnLastError = nullptr;
 }
 
 int CLayerPP_Kabix::Kabix_OpenDll() {
@@ -88,6 +89,7 @@ int CLayerPP_Kabix::Kabix_OpenDll() {
     m_hLib = LoadFirstCandidate();
     if (m_hLib == nullptr) {
         TraceLine("Kabix_OpenDll() LoadLibrary(Kabix.DLL) fails!");
+        m_strOpenError = "the link library libkabix.so could not be loaded";
         return 0;
     }
     m_pfnOpen = resolve<OpenFn>(m_hLib, "Kabix_Open");
@@ -97,8 +99,10 @@ int CLayerPP_Kabix::Kabix_OpenDll() {
     m_pfnClose = resolve<CloseFn>(m_hLib, "Kabix_Close");
     m_pfnRead = resolve<ReadFn>(m_hLib, "Kabix_Read");
     m_pfnWrite = resolve<WriteFn>(m_hLib, "Kabix_Write");
+    m_pfnLastError = resolve<LastErrorFn>(m_hLib, "Kabix_LastError"); // optional
     if (!m_pfnOpen || !m_pfnOpenEx || !m_pfnOpenEx2 || !m_pfnClose || !m_pfnRead || !m_pfnWrite) {
         TraceLine("Kabix_OpenDll() GetProcAddress() fails!");
+        m_strOpenError = "the link library libkabix.so lacks entry points";
         Kabix_CloseDll();
         return 0;
     }
@@ -122,6 +126,7 @@ int CLayerPP_Kabix::PrepareOpen(const char* operation) {
     }
     if (m_bOpen)
         return 0;
+    m_strOpenError.clear();
     if (!Kabix_OpenDll()) {
         TraceLine((name + " Kabix_OpenDll() fails!").c_str());
         return 0;
@@ -133,6 +138,8 @@ int CLayerPP_Kabix::PrepareOpen(const char* operation) {
 int CLayerPP_Kabix::FinishOpen(int result, const char* successText, const char* failText) {
     if (result != 0) {
         TraceLine(failText);
+        m_strOpenError = LibraryReason(result);
+        TraceLine(("Open() fails: " + m_strOpenError).c_str());
         m_hLink = 0;
         Close();
         return 0;
@@ -140,6 +147,23 @@ int CLayerPP_Kabix::FinishOpen(int result, const char* successText, const char* 
     TraceLine(successText);
     m_bOpen = 1;
     return 1;
+}
+
+// The library's own text where it gives one, else what its result code says.
+std::string CLayerPP_Kabix::LibraryReason(int result) const {
+    char text[512] = {};
+    if (m_pfnLastError != nullptr && m_pfnLastError(text, sizeof text) > 0)
+        return text;
+    switch (result) {
+    case KABIX_ERR_UNMAPPED:
+        return "the port has no entry in the link library's port map";
+    case KABIX_ERR_OPEN:
+        return "the device or the connection could not be opened";
+    case KABIX_ERR_BAD_ENTRY:
+        return "the port map entry is malformed";
+    default:
+        return "the link library refused the open (" + std::to_string(result) + ")";
+    }
 }
 
 int CLayerPP_Kabix::OpenExOnPort(int port) {

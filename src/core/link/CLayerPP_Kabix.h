@@ -44,6 +44,9 @@ public:
     // name through the dynamic linker's search path.
     static std::vector<std::string> LibraryCandidates();
     int IsLibraryLoaded() const { return m_hLib != nullptr; }
+    // Why the last open failed: the library's text (port, file or address and the system's
+    // reason), or what its result code says; empty after a successful open.
+    const std::string& OpenError() const { return m_strOpenError; }
 
 private:
     using OpenFn = decltype(&Kabix_Open);
@@ -53,6 +56,7 @@ private:
     using CloseFn = decltype(&Kabix_Close);
     using ReadFn = decltype(&Kabix_Read);
     using WriteFn = decltype(&Kabix_Write);
+    using LastErrorFn = decltype(&Kabix_LastError);
 
     int Kabix_OpenDll();
     void Kabix_CloseDll();
@@ -62,6 +66,7 @@ private:
     int PrepareOpen(const char* operation);
     int FinishOpen(int result, const char* successText, const char* failText);
     int OpenExOnPort(int port);
+    std::string LibraryReason(int result) const;
     int LinkReady() const;
     const char* TextOrNull(const std::optional<std::string>& text) const;
 
@@ -85,6 +90,8 @@ private:
     CloseFn m_pfnClose = nullptr;
     ReadFn m_pfnRead = nullptr;
     WriteFn m_pfnWrite = nullptr;
+    LastErrorFn m_pfnLastError = nullptr;
+    std::string m_strOpenError;
 
     std::string m_libraryPath;
 };

@@ -11,7 +11,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -83,7 +83,7 @@ const char* TelephoneEmulator::GetLayerName() const {
 // ---- data set -------------------------------------------------------------------------------
 
 int TelephoneEmulator::LoadDocument(const std::string& path) {
-    if (!std::ifstream(path).good()) {
+    if (::access(path.c_str(), R_OK) != 0) {
         trace("LoadDocument() can't read " + path);
         return 0;
     }
@@ -95,6 +95,11 @@ int TelephoneEmulator::LoadDocument(const std::string& path) {
     TakeOem();
     m_data.MoveFile(0, 0);
     TheApp().SetDocumentHooks({});
+    // A folder, a FIFO or a file without any document section is no telephone to play.
+    if (!m_data.LastCloseResult()) {
+        trace("LoadDocument() no document: " + path);
+        return 0;
+    }
     ApplyVersion();
     m_data.GetKeyCount();
     trace("LoadDocument() " + path);

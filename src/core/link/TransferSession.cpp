@@ -117,6 +117,7 @@ void TransferSession::Cancel() {
     if (m_result == TransferResult::Done || m_result == TransferResult::Cancelled)
         return;
     m_app.DerivatLoad();
+    KeepLayerOutcome();
     DestroyStack();
     // After the edition strings: the properties describe the unchanged document again.
     if (m_pRollback)
@@ -158,8 +159,10 @@ TransferResult TransferSession::OpenStack() {
     m_bLinkCameUp = false;
     m_nProgress = 0;
     m_nLastLayerState = CLayerPP_Data::RESULT_IDLE;
+    m_bClosedBeforeUp = false;
     m_bOpenFailed = !m_pData || m_pData->Open() <= 0;
     if (m_bOpenFailed) {
+        m_strOpenError = m_pKabix ? m_pKabix->OpenError() : "no link is chosen in the settings";
         Fail(CLayerPP_Data::RESULT_ERROR);
         return m_result;
     }
@@ -175,6 +178,8 @@ TransferResult TransferSession::OpenStack() {
 void TransferSession::OnLinkNotification(unsigned int code) {
     if (!m_pKabix)
         return;
+    if ((code & 0xFFu) == KBXNOTIFY_DISCONNECT && !m_bLinkCameUp)
+        m_bClosedBeforeUp = true;
     m_pKabix->OnRx(static_cast<int>(code & 0xFFu));
     if (m_pData && m_pData->IsConnected())
         m_bLinkCameUp = true;
@@ -241,6 +246,7 @@ void TransferSession::Finish() {
 }
 
 void TransferSession::Fail(int layerState) {
+    KeepLayerOutcome();
     StopPolling();
     CloseStack();
     if (m_pRollback)
@@ -253,6 +259,13 @@ void TransferSession::Fail(int layerState) {
         m_result = TransferResult::Failed;
     Trace::Line(kClass, "Link_Init_Dlg()");
     Notify();
+}
+
+void TransferSession::KeepLayerOutcome() {
+    if (!m_pData)
+        return;
+    m_nBlocksWritten = m_pData->GetBlocksWritten();
+    m_nFailedState = m_pData->GetFailedStateNumber();
 }
 
 void TransferSession::StopPolling() {

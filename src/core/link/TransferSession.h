@@ -110,6 +110,14 @@ public:
     // Whether "again" is offered: after an open failure or a failed transfer.
     bool AgainOffered() const;
     bool OpenFailed() const { return m_bOpenFailed; }
+    // Why the open failed (the link library's reason), when OpenFailed.
+    const std::string& OpenError() const { return m_strOpenError; }
+    // Whether the far end closed the link before it came up.
+    bool ClosedBeforeLinkUp() const { return m_bClosedBeforeUp; }
+    // After a failure or a cancel: the data blocks the telephone acknowledged (a write is then
+    // partial) and the transfer state the failure happened in (0: before the version block).
+    int BlocksWritten() const { return m_nBlocksWritten; }
+    int FailedStateNumber() const { return m_nFailedState; }
     // The transfer layer while the stack exists (for its state number and counts); else null.
     const CLayerPP_Data* DataLayer() const { return m_pData.get(); }
     // Called after every poll that changed what is shown, and when the transfer ends.
@@ -156,6 +164,7 @@ private:
     void Fail(int layerState);
     void StopPolling();
     void CloseStack();
+    void KeepLayerOutcome();
     void DestroyStack();
     void Notify();
     static std::string LoadPattern();
@@ -170,6 +179,10 @@ private:
     std::unique_ptr<CLayerPP_Data> m_pData;
     TransferResult m_result = TransferResult::Running;
     bool m_bOpenFailed = false;
+    std::string m_strOpenError;
+    bool m_bClosedBeforeUp = false;
+    int m_nBlocksWritten = 0;
+    int m_nFailedState = 0;
     bool m_bLinkCameUp = false;
     bool m_bStarted = false;
     int m_nLastLayerState = 0x0300;

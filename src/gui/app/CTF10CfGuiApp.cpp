@@ -71,6 +71,20 @@ void SetApplicationName() {
         QCoreApplication::setApplicationName(Cp1252::ToQString(title));
 }
 
+// Every message on the standard error; a question is answered No, so the run ends.
+UserPrompts StandardErrorPrompts() {
+    UserPrompts prompts;
+    prompts.stop = [](QWidget*, const QString& text) {
+        std::fprintf(stderr, "TF10Cf: %s\n", qPrintable(text));
+    };
+    prompts.inform = prompts.stop;
+    prompts.askYesNo = [](QWidget*, const QString& text) {
+        std::fprintf(stderr, "TF10Cf: %s\nTF10Cf: answered No\n", qPrintable(text));
+        return false;
+    };
+    return prompts;
+}
+
 } // namespace
 
 CTF10CfGuiApp::CTF10CfGuiApp(UserPrompts prompts)
@@ -103,8 +117,15 @@ int CTF10CfGuiApp::Run(const QStringList& arguments) {
         std::fprintf(stderr, "%s\n", qPrintable(parsed.error));
         return kExitBadCommandLine;
     }
+    if (parsed.help) {
+        std::fputs(ProgramArguments::kUsage, stdout);
+        return 0;
+    }
     if (parsed.trace)
         Trace::ForceEnable();
+    // Nobody sees a message box while screenshots are drawn off screen: it would wait forever.
+    if (!parsed.screenshotDirectory.isEmpty())
+        m_prompts = StandardErrorPrompts();
     if (!InitInstance(parsed))
         return m_nExitCode;
     if (!parsed.screenshotDirectory.isEmpty())
@@ -134,6 +155,12 @@ bool CTF10CfGuiApp::InitInstance(const ProgramArguments& arguments) {
         DoPabx();
     // The language information reads the language below the settings key: choose it first.
     m_profileKeyPath = m_app.ProfileKeyPath();
+    if (const QString unusable = QtProfileStore::UnusableFile(m_profileKeyPath);
+        !unusable.isEmpty()) {
+        m_prompts.stop(nullptr, ProgramMessages::SettingsFileUnusable(unusable, CurrentLanguage()));
+        m_nExitCode = kExitSettingsUnusable;
+        return false;
+    }
     CreateLanguageInformation();
     if (!CreateTextStore()) {
         m_nExitCode = kExitTextsRefused;

@@ -39,6 +39,7 @@ public:
     static constexpr int kExitTextsRefused = 3;
     static constexpr int kExitScreenshotsFailed = 4;
     static constexpr int kExitDocumentNotOpened = 5;
+    static constexpr int kExitSettingsUnusable = 6;
 
     explicit CTF10CfGuiApp(UserPrompts prompts = UserPrompts::Standard());
     ~CTF10CfGuiApp() override;

@@ -12,7 +12,12 @@
 //   --edition PATH      use this edition (.rcc file or edition folder) instead of Res_Pb.rcc
 //   --screenshots DIR   write pictures of the main window and the about box in every
 //                       installed language into DIR, then end
+//   --help, -h          print the usage and end
 struct ProgramArguments {
+    // What --help prints.
+    static const char* const kUsage;
+
+    bool help = false;
     bool trace = false;
     QString edition;
     QString screenshotDirectory;

@@ -24,4 +24,14 @@ QString HelpFileMissing(const QString& path, const QString& currentLanguage) {
     return QStringLiteral("The help file cannot be found:\n%1").arg(path);
 }
 
+QString SettingsFileUnusable(const QString& path, const QString& currentLanguage) {
+    if (IsGerman(currentLanguage))
+        return QString::fromUtf8("Die Einstellungsdatei ist keine gew\xC3\xB6hnliche Datei:\n%1\n"
+                                 "Entfernen Sie sie; das Programm legt sie neu an.")
+            .arg(path);
+    return QStringLiteral("The settings file is not a regular file:\n%1\n"
+                          "Remove it; the program creates it anew.")
+        .arg(path);
+}
+
 } // namespace ProgramMessages

@@ -11,4 +11,7 @@ QString LanguageAtNextStart(const QString& languageCode, const QString& currentL
 // The help file for the current language is missing.
 QString HelpFileMissing(const QString& path, const QString& currentLanguage);
 
+// The settings profile's file is a FIFO, a folder or a device: reading it could block for good.
+QString SettingsFileUnusable(const QString& path, const QString& currentLanguage);
+
 } // namespace ProgramMessages

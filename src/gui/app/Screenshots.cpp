@@ -344,9 +344,11 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
         core.m_pDataSystel->m_Cfg.m_VersionModule[0] = core.m_pDataDoc->m_Cfg.m_VersionModule[0];
     }
     bool written = true;
+    int languages = 0;
     for (const CLanguageInfo::Slot& slot : app.LanguageInfo()->Slots()) {
         if (!slot.present)
             continue;
+        ++languages;
         const QString code = QString::fromStdString(slot.code);
         app.UseLanguageTexts(code);
         // The pages take their texts when they are built.
@@ -381,6 +383,12 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             written &= SaveImportDialogs(*app.App().m_pDataDoc, &window, path);
         }
         written &= WriteHelpWindow(app, code, path("helpwindow"));
+    }
+    if (languages == 0) {
+        // Without a language file there is nothing to draw: an empty folder is no success.
+        std::fprintf(stderr, "TF10Cf: no language files installed (lang/ beside the program); "
+                             "no screenshots written\n");
+        return false;
     }
     return written;
 }

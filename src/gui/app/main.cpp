@@ -2,10 +2,13 @@
 #include "app/DisplayCheck.h"
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
 int main(int argc, char* argv[]) {
+    // Beyond the file size limit a save must fail with its reason, not kill the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Screenshots need no display: draw them off screen unless a platform was chosen.
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--screenshots") == 0 &&

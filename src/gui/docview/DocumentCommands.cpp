@@ -22,6 +22,11 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("DocumentCommands", text);
 }
 
+// The store's reasons are English texts or the system's (locale) error texts.
+QString Reason(const std::string& reason) {
+    return reason.empty() ? Tr("the file could not be stored") : QString::fromLocal8Bit(reason);
+}
+
 } // namespace
 
 DocumentCommands::DocumentCommands(CTF10CfApp& app, CTF10CfView& view, ProfileStore* profile,
@@ -66,7 +71,9 @@ bool DocumentCommands::FileOpen() {
 
 bool DocumentCommands::OpenPath(const QString& path) {
     if (!m_doc.OnOpenDocument(LocalPath(path))) {
-        m_prompts.showError(m_pWindow, Tr("The document %1 could not be opened.").arg(path));
+        m_prompts.showError(
+            m_pWindow,
+            Tr("The document %1 could not be opened: %2.").arg(path, Reason(m_doc.LastError())));
         m_recent.Remove(Cp1252::FromQString(QFileInfo(path).absoluteFilePath()));
         emit recentFilesChanged(RecentFiles());
         return false;
@@ -76,6 +83,9 @@ bool DocumentCommands::OpenPath(const QString& path) {
     m_view.OnInitialUpdate();
     AddRecentFile(path);
     ShowTitle();
+    if (!m_doc.ReadWarning().empty())
+        m_prompts.showError(m_pWindow, Tr("The document %1 was opened, but %2.")
+                                           .arg(path, QString::fromStdString(m_doc.ReadWarning())));
     return true;
 }
 
@@ -108,8 +118,13 @@ bool DocumentCommands::Save(const QString& path) {
     if (m_doc.OnSaveDocument(LocalPath(path)))
         return true;
     // Invalid page input has been shown by the page itself.
-    if (!m_doc.SaveStoppedByPage())
-        m_prompts.showError(m_pWindow, Tr("The document %1 could not be saved.").arg(path));
+    if (m_doc.SaveStoppedByPage())
+        return false;
+    QString message =
+        Tr("The document %1 could not be saved: %2.").arg(path, Reason(m_doc.LastError()));
+    if (m_doc.LastError() == "the file is read-only")
+        message += ' ' + Tr("Use Save As to save it under another name.");
+    m_prompts.showError(m_pWindow, message);
     return false;
 }
 

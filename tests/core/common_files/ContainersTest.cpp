@@ -37,3 +37,36 @@ TEST(TextMap, SortsOnDemandAndFindsIgnoringCase) {
     EXPECT_EQ(value, 1);
     EXPECT_FALSE(map.Find("", value));
 }
+
+namespace {
+
+// How often a container had to grow while n entries were appended one by one.
+template <typename Container, typename Append>
+int GrowthsWhileAppending(Container& container, std::size_t n, Append append) {
+    int growths = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t before = container.GetCapacity();
+        append(container);
+        growths += container.GetCapacity() != before ? 1 : 0;
+    }
+    return growths;
+}
+
+} // namespace
+
+// A fixed growth step makes a document with millions of sections load in quadratic time; the
+// capacity must grow geometrically so that appending stays linear.
+TEST(Containers, GrowGeometricallyBeyondTheirStep) {
+    constexpr std::size_t kEntries = 1000000;
+    constexpr int kMostGrowths = 20; // 500 doubled 20 times is far beyond a million
+    CLst_Ptr list(500, 500);
+    EXPECT_LE(GrowthsWhileAppending(list, kEntries, [](CLst_Ptr& l) { l.Add(nullptr); }),
+              kMostGrowths);
+    CLst_StrPtr texts(500, 500);
+    EXPECT_LE(GrowthsWhileAppending(texts, kEntries, [](CLst_StrPtr& t) { t.Add("a"); }),
+              kMostGrowths);
+    CMap_StrPtr map(500, 500);
+    EXPECT_LE(GrowthsWhileAppending(map, kEntries, [](CMap_StrPtr& m) { m.Add("a", 1); }),
+              kMostGrowths);
+    EXPECT_EQ(map.GetCount(), kEntries);
+}

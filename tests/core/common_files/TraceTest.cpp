@@ -2,6 +2,7 @@
 
 #include "TraceCapture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -171,4 +172,30 @@ TEST(TraceRecords, TF10AssertRecordsOnlyWhenFalse) {
     EXPECT_TRUE(capture.Text().empty());
     TF10_ASSERT(1 + 1 == 3);
     EXPECT_TRUE(capture.Contains("ASSERT DETECTED !!"));
+}
+
+// Two processes that start tracing in the same second in the same folder keep both logs.
+TEST_F(TraceFiles, NameTakenByAnotherLogGetsASuffix) {
+    CreateMarker();
+    std::time_t now = std::time(nullptr);
+    std::vector<fs::path> taken;
+    for (int delta = 0; delta < 5; ++delta) {
+        std::time_t t = now + delta;
+        std::tm tm{};
+        gmtime_r(&t, &tm);
+        taken.push_back(dir / Trace::LogFileName(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                                                 tm.tm_hour, tm.tm_min, tm.tm_sec));
+        std::ofstream(taken.back()) << "another process";
+    }
+    RunInChild(TraceAFewEntries);
+    for (const fs::path& path : taken)
+        EXPECT_EQ(ReadAll(path), "another process");
+    const auto logs = LogFiles();
+    ASSERT_EQ(logs.size(), taken.size() + 1);
+    for (const fs::path& log : logs) {
+        if (std::find(taken.begin(), taken.end(), log) != taken.end())
+            continue;
+        EXPECT_NE(log.filename().string().find("-1.Lg"), std::string::npos) << log;
+        EXPECT_NE(ReadAll(log).find("CData: Open()"), std::string::npos);
+    }
 }

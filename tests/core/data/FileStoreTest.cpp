@@ -299,7 +299,8 @@ TEST_F(DocumentStore, FailedWriteKeepsTheOldDocumentAndIsReported) {
     EXPECT_EQ(store.Close(), 0);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
 
-    EXPECT_TRUE(capture.Contains("CData_FileExRam: Close() fails!"));
+    EXPECT_TRUE(capture.Contains("CData_FileExRam: Close() fails! File too large"));
+    EXPECT_EQ(store.LastError(), "File too large"); // the system's reason, for the user
     EXPECT_EQ(ReadFile(), "old document");
     EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"doc.Qvl"});
 }
@@ -317,9 +318,8 @@ TEST_F(DocumentStore, UnfinishedOrImpossibleSavesKeepTheOldDocument) {
     fs::create_directory(dir + "/folder");
     fs::create_directory(dir + "/folder/inner");
     CData_FileExRam store(dir + "/folder");
-    ASSERT_EQ(store.Open(0), 1);
-    store.PutString("A", "K", "new");
-    EXPECT_EQ(store.Close(), 0); // a file cannot replace a folder
+    EXPECT_EQ(store.Open(0), 0); // a file cannot replace a folder
+    EXPECT_EQ(store.LastError(), "it is a folder");
     EXPECT_TRUE(fs::is_directory(dir + "/folder/inner"));
     EXPECT_EQ(DirectoryEntries().size(), 2u);
 
@@ -348,6 +348,88 @@ TEST_F(DocumentStore, SavingThroughALinkReplacesItsTarget) {
     ASSERT_EQ(store.Close(), 1);
     EXPECT_TRUE(fs::is_symlink(dir + "/link.Qvl"));
     EXPECT_EQ(ReadFile(), "\r\n[A]\r\nK=1\r\n");
+}
+
+TEST_F(DocumentStore, ReplacingKeepsModeAndRefusesReadOnlyFiles) {
+    WriteFile("old");
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    CData_FileExRam store(path);
+    ASSERT_EQ(store.Open(0), 1);
+    store.PutString("A", "K", "1");
+    ASSERT_EQ(store.Close(), 1);
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    // Read-only even for root, who could write it anyway.
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    EXPECT_EQ(store.Open(0), 0);
+    EXPECT_EQ(store.LastError(), "the file is read-only");
+    EXPECT_EQ(ReadFile(), "\r\n[A]\r\nK=1\r\n");
+}
+
+TEST_F(DocumentStore, SavingThroughADanglingLinkCreatesItsTarget) {
+    fs::create_symlink("doc.Qvl", dir + "/link.Qvl");
+    CData_FileExRam store(dir + "/link.Qvl");
+    ASSERT_EQ(store.Open(0), 1);
+    store.PutString("A", "K", "1");
+    ASSERT_EQ(store.Close(), 1);
+    EXPECT_TRUE(fs::is_symlink(dir + "/link.Qvl"));
+    EXPECT_EQ(ReadFile(), "\r\n[A]\r\nK=1\r\n");
+}
+
+// A FIFO would block the read or be replaced by a regular file; a device would be replaced.
+TEST_F(DocumentStore, NeverReadsOrReplacesWhatIsNoRegularFile) {
+    const std::string fifo = dir + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& name : {fifo, std::string("/dev/null")}) {
+        SCOPED_TRACE(name);
+        CData_FileExRam store(name);
+        EXPECT_EQ(store.Open(1), 0);
+        EXPECT_EQ(store.LastError(), "it is not a regular file");
+        EXPECT_EQ(store.Open(0), 0);
+        EXPECT_EQ(store.LastError(), "it is not a regular file");
+    }
+    struct stat info {};
+    ASSERT_EQ(stat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    ASSERT_EQ(stat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"fifo"});
+}
+
+TEST_F(DocumentStore, RefusesDocumentsFarBeyondAnyRealOne) {
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "\r\n[A]\r\nK=1\r\n";
+    }
+    fs::resize_file(path, CData_FileExRam::kMaxDocumentSize + 1);
+    CData_FileExRam store(path);
+    EXPECT_EQ(store.Open(1), 0);
+    EXPECT_NE(store.LastError().find("larger than 16 MB"), std::string::npos);
+    fs::resize_file(path, CData_FileExRam::kMaxDocumentSize);
+    ASSERT_EQ(store.Open(1), 1);
+    std::string value;
+    EXPECT_EQ(store.GetString("A", "K", "", value), 1);
+    store.Close();
+    EXPECT_EQ(store.SectionsFound(), 1u);
+}
+
+TEST(DocumentStoreMemory, SavesAndReadsWithoutTheDisk) {
+    CData_FileExRam store("/nonexistent-folder/doc.Qvl");
+    store.UseMemoryFiles(true);
+    EXPECT_EQ(store.Open(1), 0);
+    store.SetMemoryFile("/nonexistent-folder/doc.Qvl", "[A]\r\nK=1\r\n");
+    ASSERT_EQ(store.Open(1), 1);
+    std::string value;
+    EXPECT_EQ(store.GetString("A", "K", "", value), 1);
+    EXPECT_EQ(value, "1");
+    store.Close();
+    ASSERT_EQ(store.Open(0), 1);
+    store.PutString("B", "L", "2");
+    ASSERT_EQ(store.Close(), 1);
+    ASSERT_NE(store.MemoryFile("/nonexistent-folder/doc.Qvl"), nullptr);
+    EXPECT_EQ(*store.MemoryFile("/nonexistent-folder/doc.Qvl"), "\r\n[B]\r\nL=2\r\n");
 }
 
 TEST(DocumentStoreName, TakesOnlyUsableNames) {

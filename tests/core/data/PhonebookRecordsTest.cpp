@@ -275,7 +275,14 @@ TEST_F(Phonebook, CountRecord) {
     block[1] = 0;
     EXPECT_EQ(basic.MoveBlock(DataDir::FromBlock, block, 0), 0);
 
+    // A full phonebook counts 250 entries; one more is out of range.
     WriteFile("[DialNameBasic_00000000]\r\nCount=250\r\n");
+    Read([&] { basic.MoveFile(0, 0); });
+    EXPECT_EQ(basic.m_nCount, 250);
+    basic.m_nCount = 250;
+    Write([&] { basic.MoveFile(1, 0); });
+    EXPECT_EQ(ReadFile(), "\r\n[DialNameBasic_00000000]\r\nCount=250\r\n");
+    WriteFile("[DialNameBasic_00000000]\r\nCount=251\r\n");
     TraceCapture capture;
     Read([&] { basic.MoveFile(0, 0); });
     EXPECT_EQ(basic.m_nCount, 0);
