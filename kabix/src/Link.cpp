@@ -1,5 +1,6 @@
 #include "Link.h"
 
+#include "ListenerPool.h"
 #include "kabix.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ Link::Link(Endpoint endpoint, LinkSettings settings, Notify notify)
       m_corruptRandom(m_settings.txSeed) {
     if (endpoint.listening) {
         m_listener = std::move(endpoint.fd);
+        m_listenAddress = std::move(endpoint.listenAddress);
         m_state = State::Accepting;
     } else {
         m_stream = std::move(endpoint.fd);
@@ -81,6 +83,10 @@ void Link::Close() {
     }
     std::lock_guard lock(m_writeMutex);
     m_stream.Reset();
+    // The listening socket stays open for the next link on the same address.
+    if (!m_listenAddress.empty()) {
+        ListenerPool::Instance().Keep(m_listenAddress, std::move(m_listener));
+    }
     m_listener.Reset();
 }
 
@@ -133,7 +139,6 @@ bool Link::AcceptPending() {
         std::lock_guard lock(m_writeMutex);
         m_stream = std::move(stream);
     }
-    m_listener.Reset();
     State expected = State::Accepting;
     m_state.compare_exchange_strong(expected, State::Connecting);
     return true;

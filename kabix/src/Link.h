@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <random>
+#include <string>
 #include <thread>
 
 namespace kabix {
@@ -75,6 +76,7 @@ private:
     LinkSettings m_settings;
     Notify m_notify;
     UniqueFd m_listener;
+    std::string m_listenAddress;
     UniqueFd m_stream;
     bool m_socket = false;
     UniqueFd m_wakeRead;

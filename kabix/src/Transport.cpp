@@ -1,5 +1,7 @@
 #include "Transport.h"
 
+#include "ListenerPool.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -14,6 +16,9 @@
 namespace kabix {
 
 namespace {
+
+// Callers that connect while the answering side is busy wait here until it takes them.
+constexpr int kListenBacklog = 8;
 
 struct BaudRate {
     int baud;
@@ -165,6 +170,13 @@ Endpoint ConnectTcp(const PortEntry& entry, int timeoutMs) {
 
 Endpoint ListenTcp(const PortEntry& entry) {
     Endpoint endpoint;
+    endpoint.listenAddress = entry.host + ":" + std::to_string(entry.port);
+    endpoint.listening = true;
+    endpoint.socket = true;
+    endpoint.fd = ListenerPool::Instance().Take(endpoint.listenAddress);
+    if (endpoint.fd.IsValid()) {
+        return endpoint;
+    }
     AddressList list;
     if (!Resolve(entry, true, list, endpoint.error)) {
         return endpoint;
@@ -175,10 +187,8 @@ Endpoint ListenTcp(const PortEntry& entry) {
         const int on = 1;
         if (fd.IsValid() && ::setsockopt(fd.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0 &&
             ::bind(fd.Get(), address->ai_addr, address->ai_addrlen) == 0 &&
-            ::listen(fd.Get(), 1) == 0) {
+            ::listen(fd.Get(), kListenBacklog) == 0) {
             endpoint.fd = std::move(fd);
-            endpoint.listening = true;
-            endpoint.socket = true;
             return endpoint;
         }
         reason = errno;

@@ -13,7 +13,8 @@ namespace kabix {
 
 struct Endpoint {
     UniqueFd fd;
-    bool listening = false; // fd is a listening socket; the stream comes from AcceptStream
+    bool listening = false;    // fd is a listening socket; the stream comes from AcceptStream
+    std::string listenAddress; // "HOST:PORT" of a listening socket, for the ListenerPool
     bool socket = false;
     std::string error; // why the open failed, with the system's reason
 };
@@ -21,7 +22,8 @@ struct Endpoint {
 bool IsSupportedBaud(int baud);
 
 // Serial devices: raw 8N1, no flow control. tcp: connects within connectTimeoutMs.
-// listen: binds and listens at once. An invalid fd means the open failed.
+// listen: binds and listens at once, or takes the socket a closed link kept for the address
+// (ListenerPool). An invalid fd means the open failed.
 Endpoint OpenEndpoint(const PortEntry& entry, int connectTimeoutMs);
 
 // Accepts one pending connection on a listening socket; invalid when none is ready.

@@ -2,15 +2,16 @@
 // other, joined by an in-memory wire and driven on the virtual clock: whole transfers, both
 // directions, with and without faults.
 #include "PropsGuard.h"
+#include "TelephoneFill.h"
 #include "TraceCapture.h"
 #include "VirtualClock.h"
+#include "WireEnd.h"
 #include "app/CTF10CfApp.h"
 #include "data/CData_DialName.h"
 #include "link/CLayerPP_Data.h"
 #include "link/TelephoneEmulator.h"
 #include "phonetype/PhoneTypeCode.h"
 
-#include <deque>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -24,85 +25,6 @@ constexpr int kReadPhonebook = 4;
 constexpr int kWritePhonebook = 5;
 constexpr int kPinReset = 9;
 constexpr int kChargeReset = 11;
-
-// One end of a wire: what one side writes waits in the other end's inbox until delivered.
-class WireEnd : public CLayerPP {
-public:
-    WireEnd() : CLayerPP(256) {}
-    int Open() override {
-        m_bOpen = 1;
-        return 1;
-    }
-    int Close() override {
-        const bool wasConnected = m_bConnected;
-        m_bOpen = 0;
-        m_bConnected = 0;
-        inbox.clear();
-        // The far end sees the link drop.
-        if (wasConnected && peer != nullptr && peer->m_bConnected)
-            peer->CLayerPP::OnRx(IND_DISCONNECT);
-        return 1;
-    }
-    int Read(std::uint8_t* buffer, int length) override {
-        if (inbox.empty())
-            return 0;
-        const Bytes block = inbox.front();
-        inbox.pop_front();
-        const int count = std::min(length, static_cast<int>(block.size()));
-        std::copy_n(block.begin(), count, buffer);
-        return count;
-    }
-    int Write(const std::uint8_t* buffer, int length) override {
-        if (!m_bConnected || peer == nullptr || !peer->m_bConnected)
-            return 0;
-        peer->inbox.emplace_back(buffer, buffer + length);
-        return length;
-    }
-    void Connect() {
-        m_bConnected = 1;
-        CLayerPP::OnRx(IND_CONNECT);
-    }
-    // Hands one waiting block to the layer above; false when none waits.
-    bool DeliverOne() {
-        if (inbox.empty())
-            return false;
-        CLayerPP::OnRx(IND_DATA);
-        return true;
-    }
-
-    WireEnd* peer = nullptr;
-    std::deque<Bytes> inbox;
-};
-
-// Gives every group the telephone of the current properties transfers values that differ
-// from a new record's, so that a group missed or mixed up leaves the data sets unequal.
-void FillTelephone(CData_All& data) {
-    CData_AllCfg& cfg = data.m_Cfg;
-    const PhoneTypeProperties& props = Props();
-    cfg.m_Basic.m_nLoudHand = 2;
-    cfg.m_Basic.m_strParkCode = "77";
-    cfg.m_Basic.m_strPayMult = "3";
-    for (int i = 0; i < props.m_nMsnCount; ++i)
-        cfg.m_MsnPara[i].m_strMsn = "3344" + std::to_string(i);
-    for (std::size_t i = 0; i < cfg.m_DialFilter.size(); ++i)
-        cfg.m_DialFilter[i].m_strMsn = "0900" + std::to_string(i);
-    for (std::size_t i = 0; i < cfg.m_DialVip.size(); ++i)
-        cfg.m_DialVip[i].m_strName = "Friend" + std::to_string(i);
-    for (int i = 0; i < data.GetKeyCount(); ++i)
-        cfg.m_Key[i].m_strDialKeyMsn = "77" + std::to_string(i);
-    for (std::size_t i = 0; i < cfg.m_KeyKM2.size(); ++i)
-        if (cfg.m_VersionModule[1 + i / 42].m_nModuleType != 0)
-            cfg.m_KeyKM2[i].m_strDialKeyMsn = "88" + std::to_string(i);
-    for (auto& call : cfg.m_AlarmCall)
-        call.m_nMinute = props.m_bAlarmCall ? 15 : call.m_nMinute;
-    if (props.m_bAnswerMachine || cfg.m_VersionModule[0].m_nModuleType == 2) {
-        cfg.m_AnswerMaschine.m_bListen = 1;
-        for (auto& timeType : cfg.m_AnsMaschTimeType)
-            timeType.m_nEndHour = 18;
-    }
-    if (props.m_bVoiceMail)
-        cfg.m_VoiceMail.m_strVoiceMailClientNumber = "0800777";
-}
 
 // The names of the configuration records that differ, so that a failure says where.
 std::string Differences(const CData_AllCfg& a, const CData_AllCfg& b) {

@@ -485,6 +485,39 @@ TEST_F(TransferCommands, SecondUnchangedWriteToATX20SendsOnlyWhatMustGo) {
     EXPECT_EQ(m_emulator->LastReport().find("13 blocks received"), std::string::npos);
 }
 
+// Transfers one right after the other, as a shell script runs them: no pause, no second try.
+// A telephone read and written back unchanged is then exactly what it was.
+TEST_F(TransferCommands, ScriptRunsTransfersBackToBackAndAnUnchangedWriteChangesNothing) {
+    const struct {
+        PhoneCase phone;
+        const char* firmware;
+    } cases[] = {{{"TX22", "TX22", true}, "3.30"}, {{"TX14", "TX14", false}, "3.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phone.type);
+        fs::remove(Path("first.Qvl"));
+        fs::remove(Path("read.Qvl"));
+        const std::string phone = MakePhone(c.phone, "phone.Qvl");
+        Sections doc = Parse(ReadFile(phone));
+        doc["Version_00000000"]["Version"] = c.firmware;
+        WriteFile(phone, Render(doc));
+        StartEmulator(phone);
+        ASSERT_EQ(Transfer({"read-config", "-o", Path("first.Qvl")}).exitCode, 0);
+        AwaitLinks(1);
+        const std::string before = ReadFile(Path("phone-saved.Qvl"));
+
+        const std::string tool = Quoted(TF10CTL);
+        const std::string device = Quoted(m_device);
+        WriteFile(Path("transfers.sh"), "set -e\n" + tool + " read-config --device " + device +
+                                            " -o read.Qvl\n" + tool +
+                                            " write-config read.Qvl --device " + device + "\n");
+        const int status = std::system(
+            ("cd " + Quoted(m_dir.string()) + " && sh transfers.sh 2>script.err").c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(Path("script.err"));
+        AwaitLinks(3);
+        EXPECT_EQ(ReadFile(Path("phone-saved.Qvl")), before);
+    }
+}
+
 TEST_F(TransferCommands, UnservedTelephoneTypeAndAbsentTelephone) {
     StartEmulator(MakePhone({"TF20", "TF10", false}, "phone.Qvl"));
     const ToolResult refused = Transfer({"read-config", "-o", Path("read.Qvl")});

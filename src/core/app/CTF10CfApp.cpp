@@ -140,6 +140,11 @@ void CTF10CfApp::DerivatToProperties(int phoneType) {
 }
 
 void CTF10CfApp::DerivatToProperties(int phoneType, int firmware) {
+    DerivatToProperties(phoneType, firmware,
+                        m_documentHooks.firstModuleType ? m_documentHooks.firstModuleType() : 0);
+}
+
+void CTF10CfApp::DerivatToProperties(int phoneType, int firmware, int firstModuleType) {
     Trace::Line(kClass, "DerivatToProperties() " + PhoneTypeName(phoneType) + " " +
                             std::to_string(firmware));
     m_nPhoneType = phoneType;
@@ -153,8 +158,7 @@ void CTF10CfApp::DerivatToProperties(int phoneType, int firmware) {
     context.setTX12 = m_bSetTX12;
     context.setTX20 = m_bSetTX20;
     context.pabxMode = m_bSystel;
-    context.firstModuleType =
-        m_documentHooks.firstModuleType ? m_documentHooks.firstModuleType() : 0;
+    context.firstModuleType = firstModuleType;
     DerivePhoneTypeProperties(context, m_properties);
 
     if (!IsPabxLink())

@@ -56,6 +56,9 @@ public:
     // thousandths), stores the type in the document, sets the link kind outside PABX and QPX
     // mode, switches the help file extension and refreshes the status bar's link pane.
     void DerivatToProperties(int phoneType, int firmware);
+    // The same for a telephone whose own module record 0 is known (a transfer has it): the
+    // properties that depend on the module follow the telephone, not the document.
+    void DerivatToProperties(int phoneType, int firmware, int firstModuleType);
     // The same with the current firmware version.
     void DerivatToProperties(int phoneType);
 

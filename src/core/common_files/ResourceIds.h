@@ -244,6 +244,15 @@ inline constexpr unsigned IDS_STR_MODULE_PAGE1 = 390;
 inline constexpr unsigned IDS_STR_MODULE_PAGE2 = 391;
 inline constexpr unsigned IDS_STR_MODULE_PAGE3 = 392;
 inline constexpr unsigned IDS_STR_TRANS_RX_CFG = 400;
+// A transfer's result in the status bar.
+inline constexpr unsigned IDS_STR_TRANS_RX_CFG_DONE = 440;
+inline constexpr unsigned IDS_STR_TRANS_TX_CFG_DONE = 441;
+inline constexpr unsigned IDS_STR_TRANS_RX_DIALNAME_DONE = 442;
+inline constexpr unsigned IDS_STR_TRANS_TX_DIALNAME_DONE = 443;
+inline constexpr unsigned IDS_STR_TRANS_TX_PINRESET_DONE = 444;
+inline constexpr unsigned IDS_STR_TRANS_TX_PAYRESET_DONE = 445;
+// The question before the phonebook test fill.
+inline constexpr unsigned IDS_STR_DIALNAME_TESTFILL_ASK = 446;
 inline constexpr unsigned IDS_STR_TRANS_RX_CFG_ERR = 401;
 inline constexpr unsigned IDS_STR_TRANS_TX_CFG = 402;
 inline constexpr unsigned IDS_STR_TRANS_TX_CFG_ERR = 403;
@@ -338,6 +347,9 @@ inline constexpr unsigned IDS_STR_KEY_MACRO_FULL2 = 4355;
 // Controls, by dialog.
 // About box (IDD_ABOUTBOX).
 inline constexpr unsigned IDC_ABOUT_STATIC = 9271;
+// PIN dialog (IDD_DLGE_PIN).
+inline constexpr unsigned IDC_PIN_STATIC = 9401;
+inline constexpr unsigned IDC_PIN_EDIT = 9402;
 // Transfer dialog (IDD_DLG_TRANS).
 inline constexpr unsigned IDC_TRANS_PROGRESS = 1360;
 inline constexpr unsigned IDC_TRANS_INFO = 1361;

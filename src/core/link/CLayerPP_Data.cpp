@@ -385,7 +385,7 @@ int CLayerPP_Data::AcceptVersion() {
     int firmware = 0;
     CData_Types::StrToVersionNumber(firmware, version.m_strVersion.c_str());
     Props().m_nFirmwareVersion = firmware;
-    TheApp().DerivatToProperties(version.m_nPhoneType, firmware);
+    FollowTelephoneModules();
     m_pDataTrans->Validate();
     if (!Props().PhoneTypeEnabled(version.m_nPhoneType)) {
         TraceLine("State_Rx_Version() PhoneType not served!");
@@ -396,6 +396,20 @@ int CLayerPP_Data::AcceptVersion() {
         return 0;
     }
     return 1;
+}
+
+// The properties that depend on module record 0 (tone, voice mail, answering machine) follow the
+// module records of the transfer set: the telephone's own once the module state has read them.
+// The document's would be wrong while a read runs (still empty) and for another telephone.
+void CLayerPP_Data::FollowTelephoneModules() {
+    const CData_All& data = *m_pDataTrans;
+    TheApp().DerivatToProperties(data.m_Version.m_nPhoneType, Props().m_nFirmwareVersion,
+                                 data.m_Cfg.m_VersionModule[0].m_nModuleType);
+}
+
+bool CLayerPP_Data::IsModuleState() const {
+    return m_nState == static_cast<int>(S::RxVersionModule) ||
+           m_nState == static_cast<int>(S::TxVersionModule);
 }
 
 void CLayerPP_Data::CompareReferenceVersion() {
@@ -438,6 +452,8 @@ void CLayerPP_Data::State_Group() {
         ++index;
     }
     if (index >= group.count(data)) {
+        if (IsModuleState())
+            FollowTelephoneModules();
         NextState();
         return;
     }

@@ -143,6 +143,8 @@ private:
     // Version block checks: firmware number, properties, Validate, type and OEM. 1 = served.
     int AcceptVersion();
     void CompareReferenceVersion();
+    void FollowTelephoneModules();
+    bool IsModuleState() const;
     bool SkipAllowed() const;
     int CountTotal(bool writing);
     void RequestDialName();

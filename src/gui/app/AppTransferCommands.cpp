@@ -2,18 +2,72 @@
 
 #include "CDlgE_Pin.h"
 #include "app/CTF10CfApp.h"
+#include "common_files/ResourceIds.h"
+#include "common_files/StringSource.h"
 #include "common_files/Trace.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
 #include "docview/PageSet.h"
 #include "link/CDlg_Trans.h"
+#include "link/CLayerPP_Data.h"
+#include "platform/Cp1252.h"
 
+#include <QCoreApplication>
+#include <QMainWindow>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
+
 constexpr char kClass[] = "CTF10CfApp";
+
+struct DoneText {
+    unsigned id;
+    const char* builtIn;
+};
+
+// What a successful transfer of a kind did; none for the firmware update and the simulation.
+DoneText DoneTextOf(int kind) {
+    switch (kind) {
+    case 0:
+    case 2:
+        return {IDS_STR_TRANS_RX_CFG_DONE, "Configuration read"};
+    case 1:
+    case 3:
+        return {IDS_STR_TRANS_TX_CFG_DONE, "Configuration written"};
+    case 4:
+    case 6:
+        return {IDS_STR_TRANS_RX_DIALNAME_DONE, "Phonebook read"};
+    case 5:
+    case 7:
+        return {IDS_STR_TRANS_TX_DIALNAME_DONE, "Phonebook written"};
+    case 9:
+    case 10:
+        return {IDS_STR_TRANS_TX_PINRESET_DONE, "PIN reset"};
+    case 11:
+    case 12:
+        return {IDS_STR_TRANS_TX_PAYRESET_DONE, "Charge counters reset"};
+    default:
+        return {0, ""};
+    }
+}
+
+QString UiText(unsigned id, const char* builtIn) {
+    const std::string text = id != 0 ? LoadUiString(id) : std::string();
+    return text.empty() ? QCoreApplication::translate("AppTransferCommands", builtIn)
+                        : Cp1252::ToQString(text);
+}
+
+} // namespace
+
+QString AppTransferCommands::ResultText(int kind, bool done) {
+    if (done)
+        return UiText(DoneTextOf(kind).id, DoneTextOf(kind).builtIn);
+    const unsigned error =
+        TransferSession::StatusTextIdOf(kind, CLayerPP_Data::RESULT_ERROR, false);
+    return UiText(error, "The transfer failed.");
 }
 
 TransferPrompts TransferPrompts::Standard() {
@@ -92,7 +146,16 @@ int AppTransferCommands::DoDataTransfer(int kind, bool saveCheck) {
     const int result =
         m_prompts.runTransfer(m_pWindow, m_app, kind, TransferSession::ChooseLink(m_app));
     ShowDocumentInView(typeBefore, firmwareBefore, pagesBefore);
+    ShowResult(kind, result == 1);
     return result;
+}
+
+// The status bar says how the transfer ended; the command's status tip would stay otherwise.
+void AppTransferCommands::ShowResult(int kind, bool done) {
+    auto* window = qobject_cast<QMainWindow*>(m_pWindow);
+    const QString text = ResultText(kind, done);
+    if (window && !text.isEmpty())
+        window->statusBar()->showMessage(text);
 }
 
 void AppTransferCommands::ShowDocumentInView(int typeBefore, int firmwareBefore,

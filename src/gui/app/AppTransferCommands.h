@@ -5,6 +5,7 @@
 #include "link/LinkKind.h"
 #include "link/TransferSession.h"
 
+#include <QString>
 #include <functional>
 #include <optional>
 
@@ -47,10 +48,14 @@ public:
     // One transfer of a kind; 0 when it stopped before the dialog.
     int DoDataTransfer(int kind, bool saveCheck);
 
+    // The status bar's text after a transfer of a kind: what it did, or that it failed.
+    static QString ResultText(int kind, bool done);
+
 private:
     int Run(TransferCommand command);
     void ShowDocumentInView(int typeBefore, int firmwareBefore,
                             const std::vector<PageSet::Entry>& pagesBefore);
+    void ShowResult(int kind, bool done);
 
     CTF10CfApp& m_app;
     CTF10CfView& m_view;

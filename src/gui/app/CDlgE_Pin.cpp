@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +27,10 @@ CDlgE_Pin::CDlgE_Pin(CData_All& data, QWidget* parent, Warning warning)
     : QDialog(parent), m_data(data), m_warning(warning ? std::move(warning) : WarnBox),
       m_pEdit(new QLineEdit(this)) {
     setWindowTitle(tr("Telephone PIN"));
+    auto* prompt = new QLabel(tr("PIN of the telephone:"), this);
+    prompt->setBuddy(m_pEdit);
+    UiTextApply::SetId(prompt, IDC_PIN_STATIC);
+    UiTextApply::SetId(m_pEdit, IDC_PIN_EDIT);
     m_pEdit->setEchoMode(QLineEdit::Password);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     UiTextApply::SetId(buttons->button(QDialogButtonBox::Ok), IDOK);
@@ -33,6 +38,7 @@ CDlgE_Pin::CDlgE_Pin(CData_All& data, QWidget* parent, Warning warning)
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlgE_Pin::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgE_Pin::reject);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
     layout->addWidget(m_pEdit);
     layout->addWidget(buttons);
     UiTextApply::ApplyToDialog(this, IDD_DLGE_PIN);

@@ -7,6 +7,7 @@
 #include "common_files/StringSource.h"
 #include "common_files/Trace.h"
 #include "common_files/UiTextApply.h"
+#include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
 #include "docview/DocumentNames.h"
@@ -16,11 +17,13 @@
 #include "pages/CPpS_DialName.h"
 #include "pages/CPropertyPageBase.h"
 #include "pages/CPropertySheetView.h"
+#include "pages/PageSizes.h"
 #include "platform/Cp1252.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -448,7 +451,11 @@ void CMainFrame::UpdateCommands() {
     enable(ID_FILE_IMPORT_VCARD, data && !data->IsDialNameFull());
     if (m_linkPane)
         m_linkPane->setVisible(props.m_bLinkPane != 0);
-    enable(ID_FILE_DEBUG_DIALNAME_FILL, data != nullptr);
+    // A developer's tool that overwrites every entry: offered only while tracing.
+    if (QAction* fill = Command(ID_FILE_DEBUG_DIALNAME_FILL)) {
+        fill->setVisible(Trace::Enabled());
+        fill->setEnabled(data != nullptr && Trace::Enabled());
+    }
     for (unsigned id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS})
         enable(id, m_pDocCommands != nullptr);
     ShowCount();
@@ -485,6 +492,28 @@ void CMainFrame::PlaceFrom(const ProfileSettings& settings) {
     move(settings.m_nScreenX, settings.m_nScreenY);
     if (settings.m_nScreenDX > 0 && settings.m_nScreenDY > 0)
         resize(settings.m_nScreenDX, settings.m_nScreenDY);
+}
+
+void CMainFrame::FitToPages() {
+    if (!m_pApp || !m_pApp->m_pDataDoc || !m_pView)
+        return;
+    const PageSizes::Sizes pages = PageSizes::Largest(*m_pApp, *m_pApp->m_pDataDoc);
+    m_pView->ReservePageSpace(pages.minimum);
+    // The layouts learn of the pages' new minimum through posted requests; settle them first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (layout())
+        layout()->invalidate();
+    const QSize editionMinimum(m_pApp->m_nFrameMinDX, m_pApp->m_nFrameMinDY);
+    // Decided before the new minimum can enlarge the window.
+    const QSize stored = size();
+    const bool newProfile =
+        stored.width() <= editionMinimum.width() && stored.height() <= editionMinimum.height();
+    // The explicit minimum replaces the layout's: it must hold what the layout asks for.
+    setMinimumSize(QSize(0, 0));
+    const QSize minimum = minimumSizeHint().expandedTo(editionMinimum);
+    setMinimumSize(minimum);
+    m_defaultSize = minimum + (pages.preferred - pages.minimum).expandedTo(QSize(0, 0));
+    resize(newProfile ? m_defaultSize : stored.expandedTo(minimum));
 }
 
 void CMainFrame::StorePlacement(ProfileSettings& settings) const {
@@ -569,7 +598,16 @@ void CMainFrame::OnFileDebugDialnameFill() {
         return;
     if (m_pView && !m_pView->MoveDataViewToDoc())
         return;
-    PhonebookFile::FillWithTestEntries(m_pApp->m_pDataDoc->m_DialNames);
+    CData_AllDialName& phonebook = m_pApp->m_pDataDoc->m_DialNames;
+    const auto entries = static_cast<qulonglong>(phonebook.GetCount());
+    const QString question =
+        UiString(IDS_STR_DIALNAME_TESTFILL_ASK,
+                 tr("Fill the phonebook with test entries? The names and numbers of all %1 "
+                    "entries are replaced."))
+            .arg(entries);
+    if (entries > 0 && m_prompts.askYesNo && !m_prompts.askYesNo(this, question))
+        return;
+    PhonebookFile::FillWithTestEntries(phonebook);
     if (m_pView)
         m_pView->MoveDataDocToView();
     UpdateCommands();

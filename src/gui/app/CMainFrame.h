@@ -58,6 +58,12 @@ public:
     // Window placement from and into the settings profile's screen values.
     void PlaceFrom(const ProfileSettings& settings);
     void StorePlacement(ProfileSettings& settings) const;
+    // Sizes the window for the largest page the document's pages may need: its minimum shows
+    // every control of every page; a window that has only the edition's minimum size (a new
+    // profile) gets the size that shows every page at its preferred size.
+    void FitToPages();
+    // The size FitToPages gives a new profile's window.
+    QSize DefaultSize() const { return m_defaultSize; }
     // Tool bar and status bar visibility and docking, kept under "BarState".
     void RestoreBarState(const ProfileStore& profile);
     void SaveBarState(ProfileStore& profile) const;
@@ -125,6 +131,7 @@ private:
     bool IsSimulation() const;
 
     CTF10CfApp* m_pApp;
+    QSize m_defaultSize{800, 600};
     FramePrompts m_prompts;
     QPointer<CTF10CfView> m_pView;
     DocumentCommands* m_pDocCommands = nullptr;

@@ -274,6 +274,7 @@ bool CTF10CfGuiApp::CreateMainWindow(const ProgramArguments& arguments) {
     m_mainWindow->show();
     if (!OpenFirstDocument(arguments))
         return false;
+    m_mainWindow->FitToPages();
     view->MoveDataViewToDoc();
     CopyDocumentIntoOtherDataSets();
     m_mainWindow->UpdateCommands();

@@ -23,5 +23,9 @@ FramePrompts FramePrompts::Standard(bool nativeDialogs) {
         QApplication::beep();
         QMessageBox::warning(parent, QCoreApplication::applicationName(), message);
     };
+    prompts.askYesNo = [](QWidget* parent, const QString& question) {
+        return QMessageBox::question(parent, QCoreApplication::applicationName(), question) ==
+               QMessageBox::Yes;
+    };
     return prompts;
 }

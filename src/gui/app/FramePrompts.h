@@ -13,6 +13,8 @@ struct FramePrompts {
         chooseExportPath;
     // Tells the user that something failed (with a warning beep).
     std::function<void(QWidget* parent, const QString& message)> showError;
+    // Asks a yes/no question; true for yes.
+    std::function<bool(QWidget* parent, const QString& question)> askYesNo;
 
     static FramePrompts Standard(bool nativeDialogs = true);
 };

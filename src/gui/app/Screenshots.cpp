@@ -335,7 +335,8 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
         return false;
     const QDir target(directory);
     CMainFrame& window = *app.MainFrame();
-    window.resize(800, 600);
+    // The size a new profile opens with, whatever size this profile keeps.
+    window.resize(window.DefaultSize());
     // A TX22 shows the answering machine page with its module, which the pictures include.
     CTF10CfApp& core = app.App();
     if (core.m_pDataDoc && core.m_pDataSystel) {
@@ -364,6 +365,14 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             view->Sheet()->SetActivePage(view->PageCount() - 1);
             QApplication::processEvents();
             written &= Save(WithCaption(window), path("mainwindow_comm"));
+            // Every page at the window's default size, by its place in the sheet.
+            for (int page = 0; page < view->PageCount(); ++page) {
+                view->Sheet()->SetActivePage(page);
+                QApplication::processEvents();
+                const QString name =
+                    QStringLiteral("page%1_%2.png").arg(page, 2, 10, QLatin1Char('0')).arg(code);
+                written &= Save(WithCaption(window), target.filePath(name));
+            }
             view->Sheet()->SetActivePage(0);
             written &= WritePages(*view, window, target, code);
         }

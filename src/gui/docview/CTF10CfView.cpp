@@ -53,6 +53,9 @@ void CTF10CfView::OnInitialUpdate() {
     m_nFixedPages = PageCount();
     AddOptionalPages();
     layout()->addWidget(m_pSheet.get());
+    // Shown now rather than by the layout's queued call, so that the view's size hints count
+    // the sheet at once.
+    m_pSheet->show();
     // The page shown first holds the data set it was built on, not whatever it read while the
     // sheet was filled.
     MoveDataDocToView();
@@ -85,6 +88,7 @@ void CTF10CfView::AddPage(std::unique_ptr<CPropertyPageBase> page, int moduleSlo
         return;
     }
     page->SetTransferCommands(m_pTransfer);
+    page->setMinimumSize(page->minimumSize().expandedTo(m_pageMinimum));
     if (auto* comm = qobject_cast<CPpS_Comm*>(page.get()))
         connect(comm, &CPpS_Comm::linkPaneTextChanged, this, &CTF10CfView::linkPaneTextChanged);
     m_pSheet->AddPage(page.get());
@@ -139,6 +143,12 @@ void CTF10CfView::SetTransferCommands(TransferCommands* commands) {
     m_pTransfer = commands;
     for (const auto& page : m_pages)
         page->SetTransferCommands(commands);
+}
+
+void CTF10CfView::ReservePageSpace(const QSize& minimum) {
+    m_pageMinimum = minimum;
+    for (const auto& page : m_pages)
+        page->setMinimumSize(page->minimumSize().expandedTo(minimum));
 }
 
 CPropertyPageBase* CTF10CfView::Page(int index) const {

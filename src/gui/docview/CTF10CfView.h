@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -39,6 +40,9 @@ public:
     void TakeVersionRecord();
 
     void SetTransferCommands(TransferCommands* commands);
+    // Every page, now and after every rebuild, is at least this large, so that the sheet keeps
+    // room for the largest page the telephone may bring.
+    void ReservePageSpace(const QSize& minimum);
 
     CPropertySheetView* Sheet() const { return m_pSheet.get(); }
     int PageCount() const { return static_cast<int>(m_pages.size()); }
@@ -64,4 +68,5 @@ private:
     std::vector<std::unique_ptr<CPropertyPageBase>> m_pages;
     std::vector<int> m_moduleSlots;
     int m_nFixedPages = 0;
+    QSize m_pageMinimum;
 };

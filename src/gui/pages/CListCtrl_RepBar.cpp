@@ -2,6 +2,7 @@
 
 #include "common_files/Trace.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -77,16 +78,31 @@ bool CListCtrl_RepBar::ColumnInit(int columnCount, int rowCount, int visibleRows
     }
     if (!m_bColumnsCreated)
         CreateColumns(columnCount, columns);
+    SetRowCount(rowCount, columnCount);
+    m_placement = {visibleRows, fitToParent, bottomMargin, left, top};
+    if (fitToParent && parentWidget())
+        parentWidget()->installEventFilter(this);
+    m_bColumnsCreated = true;
+    Place();
+    return true;
+}
+
+void CListCtrl_RepBar::Place() {
+    const int rowCount = topLevelItemCount();
+    const Placement& at = m_placement;
     const int frame = frameWidth();
     int width = header()->length() + 2 * frame;
-    SetRowCount(rowCount, columnCount);
-    m_nVisibleRows = fitToParent ? FitRows(rowCount, top, bottomMargin) : visibleRows;
+    m_nVisibleRows = at.fitToParent ? FitRows(rowCount, at.top, at.bottomMargin) : at.visibleRows;
     if (m_nVisibleRows < rowCount)
         width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int height = header()->sizeHint().height() + m_nVisibleRows * RowHeight() + 2 * frame;
-    setGeometry(left, top, width, height);
-    m_bColumnsCreated = true;
-    return true;
+    setGeometry(at.left, at.top, width, height);
+}
+
+bool CListCtrl_RepBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && m_placement.fitToParent)
+        Place();
+    return QTreeWidget::eventFilter(watched, event);
 }
 
 void CListCtrl_RepBar::CreateColumns(int columnCount, const Column* columns) {

@@ -20,8 +20,8 @@ public:
 
     // Creates the columns (first call only), brings the list to rowCount empty rows and sizes
     // and places it at (left, top) in its parent: visibleRows rows high, or with fitToParent as
-    // many as fit above bottomMargin. False, with nothing changed, when a count is 0 or the
-    // column table is missing.
+    // many as fit above bottomMargin (then again whenever the parent is resized). False, with
+    // nothing changed, when a count is 0 or the column table is missing.
     bool ColumnInit(int columnCount, int rowCount, int visibleRows, const Column* columns,
                     bool fitToParent, int bottomMargin, int left, int top);
 
@@ -37,6 +37,8 @@ public:
                                int margin);
 
 protected:
+    // A list that fits its parent refits when the parent is resized.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -45,7 +47,18 @@ private:
     void SetRowCount(int rowCount, int columnCount);
     int FitRows(int rowCount, int top, int bottomMargin) const;
     int RowHeight() const;
+    void Place();
+
+    // Where ColumnInit placed the list, kept for refitting.
+    struct Placement {
+        int visibleRows = 0;
+        bool fitToParent = false;
+        int bottomMargin = 0;
+        int left = 0;
+        int top = 0;
+    };
 
     bool m_bColumnsCreated = false;
     int m_nVisibleRows = 0;
+    Placement m_placement;
 };

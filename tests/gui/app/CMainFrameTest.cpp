@@ -2,18 +2,25 @@
 
 #include "GuiDocumentScope.h"
 #include "common_files/ResourceIds.h"
+#include "common_files/Trace.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
 #include "docview/TransferCommands.h"
+#include "pages/CPropertyPageBase.h"
+#include "pages/CPropertySheetView.h"
+#include "pages/PageFactory.h"
+#include "pages/PageSizes.h"
 #include "phonetype/PhoneTypeCode.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -30,6 +37,8 @@ struct Script {
     int saveDialogs = 0;
     QString proposedPath;
     QStringList errors;
+    QStringList yesNoQuestions;
+    bool yes = true;
 
     FramePrompts Frame() {
         FramePrompts prompts;
@@ -37,6 +46,10 @@ struct Script {
             return exportPath;
         };
         prompts.showError = [this](QWidget*, const QString& text) { errors << text; };
+        prompts.askYesNo = [this](QWidget*, const QString& text) {
+            yesNoQuestions << text;
+            return yes;
+        };
         return prompts;
     }
     DocumentPrompts Document() {
@@ -208,11 +221,78 @@ private slots:
         QCOMPARE(frame.script.errors.size(), 1);
     }
 
+    // The window opens large enough for every page the program may show (whatever pages
+    // exist): at its default size and at its minimum size no page's minimum size exceeds the
+    // sheet's page area, for the edition's and for both applications' pages.
+    void noPageIsLargerThanTheWindowsDefault_data() {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<bool>("bothApplications");
+        QTest::newRow("configuration") << "ORVEX" << false;
+        QTest::newRow("phonebook") << "ORVEX_PB" << false;
+        QTest::newRow("both") << "ORVEX" << true;
+    }
+    void noPageIsLargerThanTheWindowsDefault() {
+        QFETCH(QString, edition);
+        QFETCH(bool, bothApplications);
+        GuiDocumentScope scope(edition.toStdString());
+        if (bothApplications)
+            scope.App().m_bAppCfg = scope.App().m_bAppDialName = 1;
+        Frame frame(scope);
+        frame.window->resize(scope.App().m_nFrameMinDX, scope.App().m_nFrameMinDY);
+        frame.window->FitToPages();
+        QCOMPARE(frame.window->size(), frame.window->DefaultSize());
+        frame.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.window.get()));
+        const auto pages = PageSizes::EveryPage(scope.App());
+        QVERIFY(!pages.empty());
+        for (const QSize windowSize : {frame.window->DefaultSize(), frame.window->minimumSize()}) {
+            frame.window->resize(windowSize);
+            QApplication::processEvents();
+            const auto* area = frame.view->Sheet()->findChild<QStackedWidget*>();
+            QVERIFY(area);
+            for (const PageSet::Entry& entry : pages) {
+                const auto page = PageFactory::Create(entry, scope.Data(), scope.App());
+                const QSize need = page->minimumSizeHint().expandedTo(page->minimumSize());
+                QVERIFY2(need.width() <= area->width() && need.height() <= area->height(),
+                         qPrintable(QStringLiteral("page %1 needs %2x%3, has %4x%5")
+                                        .arg(entry.templateId)
+                                        .arg(need.width())
+                                        .arg(need.height())
+                                        .arg(area->width())
+                                        .arg(area->height())));
+            }
+        }
+    }
+
+    // The test fill replaces every entry: a developer's tool, offered only while tracing and
+    // only after a yes when there are entries to lose.
+    void testFillOnlyWhileTracingAndAfterAYes() {
+        GuiDocumentScope scope;
+        Frame frame(scope);
+        QAction* fill = frame.window->Command(ID_FILE_DEBUG_DIALNAME_FILL);
+        QVERIFY(fill && !fill->isVisible() && !fill->isEnabled());
+        Trace::SetSink([](std::string_view) {});
+        frame.window->UpdateCommands();
+        QVERIFY(fill->isVisible() && fill->isEnabled());
+
+        AddEntry(scope.Data(), 3, "Kept", "1");
+        frame.script.yes = false;
+        fill->trigger();
+        Trace::SetSink(nullptr);
+        QCOMPARE(frame.script.yesNoQuestions.size(), 1);
+        QVERIFY(frame.script.yesNoQuestions.front().contains(QLatin1String("1")));
+        QCOMPARE(scope.Data().m_DialNames.GetCount(), 1u);
+        QCOMPARE(
+            static_cast<CData_DialName*>(scope.Data().m_DialNames.List().GetFirst())->m_strName,
+            std::string("Kept"));
+    }
+
     void testFillFillsAndNamesEveryEntry() {
         GuiDocumentScope scope;
         Frame frame(scope);
         AddEntry(scope.Data(), 3, "Kept", "1");
         frame.window->OnFileDebugDialnameFill();
+        QCOMPARE(frame.script.yesNoQuestions.size(), 1);
         CData_AllDialName& book = scope.Data().m_DialNames;
         QCOMPARE(book.GetCount(), book.kCapacity);
         QVERIFY(scope.Data().IsDialNameFull());

@@ -382,13 +382,16 @@ void StartupTest::pabxRunKeepsTheUsersLink() {
 void StartupTest::exitWritesTheProfile() {
     Profile().setValue("Transfer/Phone", "TF20"); // never enabled: the edition's default
     QVERIFY(Start());
-    m_app->MainFrame()->resize(700, 500);
+    // A new profile opens the window at the size that shows the pages.
+    QCOMPARE(m_app->MainFrame()->size(), m_app->MainFrame()->DefaultSize());
+    const QSize chosen = m_app->MainFrame()->minimumSize() + QSize(60, 20);
+    m_app->MainFrame()->resize(chosen);
     m_app->ExitInstance();
     m_app->ExitInstance(); // once only
     QSettings profile = Profile();
     QCOMPARE(profile.value("Transfer/Phone").toString(), QStringLiteral("TX22"));
-    QCOMPARE(profile.value("Screen/DX").toInt(), 700);
-    QCOMPARE(profile.value("Screen/DY").toInt(), 500);
+    QCOMPARE(profile.value("Screen/DX").toInt(), chosen.width());
+    QCOMPARE(profile.value("Screen/DY").toInt(), chosen.height());
 }
 
 // A document named on the command line is opened and copied into the other data sets; one

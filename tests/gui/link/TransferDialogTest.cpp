@@ -7,6 +7,7 @@
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/Trace.h"
+#include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -224,8 +226,12 @@ void TransferDialogTest::receiveConfigurationThroughTheMenu() {
     });
     watchdog.start(kTransferTimeoutMs);
     QVERIFY(m_frame->Command(ID_FILE_RX_CFG)->isEnabled());
+    // The command's status tip shows while its menu is open; the result takes its place.
+    m_frame->statusBar()->showMessage(QStringLiteral("Reads the configuration"));
     m_frame->Command(ID_FILE_RX_CFG)->trigger();
     QVERIFY(watchdog.isActive());
+    QCOMPARE(m_frame->statusBar()->currentMessage(), Text(IDS_STR_TRANS_RX_CFG_DONE));
+    QCOMPARE(m_frame->statusBar()->currentMessage(), QStringLiteral("Configuration read"));
     QCOMPARE(m_scope->Data().m_Cfg.m_Basic.m_strUnitName, std::string("Office"));
     QCOMPARE(m_scope->App().m_bRefValid, 1);
     QVERIFY(!QApplication::activeModalWidget());
@@ -245,6 +251,7 @@ void TransferDialogTest::wrongPinShowsTheRejectionWithoutAgain() {
     QCOMPARE(m_outcomes[0].info, Text(IDS_STR_TRANS_TX_PIN_REJECTED));
     QVERIFY(!m_outcomes[0].againShown);
     QCOMPARE(m_scope->Data().m_Cfg.m_Basic.m_strUnitName, std::string("Mine"));
+    QCOMPARE(m_frame->statusBar()->currentMessage(), Text(IDS_STR_TRANS_TX_CFG_ERR));
 }
 
 void TransferDialogTest::droppedLinkOffersAgainWhichRestarts() {
@@ -278,6 +285,14 @@ void TransferDialogTest::pinDialogTakesExactlyFourCharacters() {
     QCOMPARE(data.m_Cfg.m_Basic.m_strPin, std::string("0000"));
     CDlgE_Pin dialog(data, nullptr, warn);
     QCOMPARE(dialog.PinEdit()->echoMode(), QLineEdit::Password);
+    // The dialog says what it asks, in the language file's words.
+    QLabel* prompt = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (UiTextApply::IdOf(label) == IDC_PIN_STATIC)
+            prompt = label;
+    QVERIFY(prompt);
+    QCOMPARE(prompt->text(), QStringLiteral("PIN of the telephone:"));
+    QCOMPARE(prompt->buddy(), dialog.PinEdit());
     dialog.PinEdit()->setText(QStringLiteral("4711"));
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));

@@ -84,6 +84,23 @@ private slots:
         QCOMPARE(list.VisibleRows(), 2);
     }
 
+    // A fitted list follows its parent's height when the window is resized.
+    void fittedListRefitsWhenTheParentIsResized() {
+        QWidget parent;
+        parent.resize(600, 300);
+        CListCtrl_RepBar list(&parent);
+        const CListCtrl_RepBar::Column columns[] = {{"Name", 10}};
+        QVERIFY(list.ColumnInit(1, 200, 0, columns, true, 20, 5, 5));
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        const int shortRows = list.VisibleRows();
+        parent.resize(600, 600);
+        QVERIFY(list.VisibleRows() > shortRows);
+        QVERIFY(list.geometry().bottom() <= 600 - 20);
+        parent.resize(600, 300);
+        QCOMPARE(list.VisibleRows(), shortRows);
+    }
+
     void selectionBarStaysWithoutFocus() {
         CListCtrl_RepBar list;
         const QPalette colours = list.palette();
