@@ -32,7 +32,7 @@ void SelectTelephone() {
 
 std::unique_ptr<CData_All> FullDataSet() {
     SelectTelephone();
-    auto data = std::make_unique<CData_All>();
+    auto data = std::make_unique<CData_All>(TheApp().NewDataSetDefaults());
     CData_AllCfg& cfg = data->m_Cfg;
     cfg.m_Basic.m_bKM1 = 1;
     for (int i = 0; i < CData_AllCfg::kKeys; ++i) {
@@ -62,7 +62,7 @@ void BM_DocumentSave(benchmark::State& state) {
     const std::string path = DocumentPath("save");
     CData::SetFile(path);
     for (auto _ : state)
-        benchmark::DoNotOptimize(data->MoveFile(1, 0));
+        benchmark::DoNotOptimize(data->MoveFile(1, 0, TheApp().Documents()));
     state.SetItemsProcessed(state.iterations());
     std::remove(path.c_str());
 }
@@ -71,10 +71,10 @@ void BM_DocumentLoad(benchmark::State& state) {
     std::unique_ptr<CData_All> data = FullDataSet();
     const std::string path = DocumentPath("load");
     CData::SetFile(path);
-    data->MoveFile(1, 0);
-    auto loaded = std::make_unique<CData_All>();
+    data->MoveFile(1, 0, TheApp().Documents());
+    auto loaded = std::make_unique<CData_All>(TheApp().NewDataSetDefaults());
     for (auto _ : state)
-        benchmark::DoNotOptimize(loaded->MoveFile(0, 0));
+        benchmark::DoNotOptimize(loaded->MoveFile(0, 0, TheApp().Documents()));
     if (loaded->m_DialNames.GetCount() != CData_AllDialName::kCapacity)
         state.SkipWithError("the phonebook did not load");
     state.SetItemsProcessed(state.iterations());
@@ -87,13 +87,13 @@ void BM_DocumentLoadSave(benchmark::State& state) {
     const std::string input = DocumentPath("in");
     const std::string output = DocumentPath("out");
     CData::SetFile(input);
-    data->MoveFile(1, 0);
+    data->MoveFile(1, 0, TheApp().Documents());
     for (auto _ : state) {
-        auto loaded = std::make_unique<CData_All>();
+        auto loaded = std::make_unique<CData_All>(TheApp().NewDataSetDefaults());
         CData::SetFile(input);
-        loaded->MoveFile(0, 0);
+        loaded->MoveFile(0, 0, TheApp().Documents());
         CData::SetFile(output);
-        benchmark::DoNotOptimize(loaded->MoveFile(1, 0));
+        benchmark::DoNotOptimize(loaded->MoveFile(1, 0, TheApp().Documents()));
     }
     state.SetItemsProcessed(state.iterations());
     std::remove(input.c_str());

@@ -95,11 +95,7 @@ std::string MakeLargestTelephone() {
 // The ORVEX application and the largest telephone played by an emulator process that COM1 of
 // the link library reaches.
 struct LargestTelephone {
-    LargestTelephone()
-        : endpoint("127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort())),
-          emulator(MakeAppAndTelephone(app), endpoint) {
-        ::setenv("KABIX_COM1", ("tcp:" + endpoint).c_str(), 1);
-    }
+    LargestTelephone() : emulator(MakeAppAndTelephone(app), "127.0.0.1:0") {}
     ~LargestTelephone() { SetTheApp(nullptr); }
 
     static std::string MakeAppAndTelephone(CTF10CfApp& app) {
@@ -108,7 +104,13 @@ struct LargestTelephone {
         SetTheApp(&app);
         return MakeLargestTelephone();
     }
-    bool Started() { return !emulator.NextLine("emulating").empty(); }
+    // Waits for the emulator's first line and points COM1 at the port it names.
+    bool Started() {
+        const std::string endpoint =
+            ChildProcess::AnnouncedEndpoint(emulator.NextLine("emulating") + "\n");
+        ::setenv("KABIX_COM1", ("tcp:" + endpoint).c_str(), 1);
+        return !endpoint.empty();
+    }
     // The blocks the emulator counted for the transfer that just ended.
     double BlocksOfLastTransfer() {
         const std::string report = emulator.NextLine("transfer finished");
@@ -116,7 +118,6 @@ struct LargestTelephone {
     }
 
     CTF10CfApp app;
-    std::string endpoint;
     Emulator emulator;
 };
 
@@ -142,8 +143,8 @@ void FullConfigurationRead(benchmark::State& state) {
     for (auto _ : state) {
         app.m_nConnection = ConnectionFromLinkKind(LinkKind::Com);
         const TransferDataSets data = TransferSession::DataSetsOf(app);
-        TransferSession::PrepareTransferSet(0, *data.doc, *data.trans);
-        TransferSession session(app, data, 0, LinkKind::Com, pump.Sink());
+        TransferSession::PrepareTransferSet(TransferKind::ReadConfig, *data.doc, *data.trans);
+        TransferSession session(app, data, TransferKind::ReadConfig, LinkKind::Com, pump.Sink());
         QEventLoop loop;
         const auto connection = QObject::connect(
             &pump, &NotificationPump::notified,
@@ -189,7 +190,7 @@ void ConfigurationReadWithoutPolling(benchmark::State& state) {
     for (auto _ : state) {
         CData_All trans;
         CLayerPP_Kabix link(1, 1, pump.Sink(), &message, 0, 1, nullptr, 0, nullptr, nullptr);
-        CLayerPP_Data machine(&trans, nullptr, 0, {2000, 5000, 5});
+        CLayerPP_Data machine(&trans, nullptr, TransferKind::ReadConfig, {2000, 5000, 5});
         link.LinkUp(&machine);
         QEventLoop loop;
         const auto connection = QObject::connect(

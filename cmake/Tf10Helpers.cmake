@@ -1,8 +1,33 @@
 # Small helpers so that adding a source or a test to a subsystem is one line.
 
-# Adds sources to the Qt-free core library.
+# The core's layers, lowest first: the phone-type unit, then the data layer (common_files,
+# types, data), then the rest of the core (app, link, docview, import). A layer's sources see
+# only an include root that holds its own folders and those below, so an include of a folder
+# above fails to build, as a Qt include fails in the core.
+set(TF10_DATA_LAYER_FOLDERS common_files types data)
+
+# Makes ${CMAKE_BINARY_DIR}/layers/<name> hold links to the named folders of src/core and
+# returns its path in <out>.
+function(tf10_layer_include_root name out)
+    set(root ${CMAKE_BINARY_DIR}/layers/${name})
+    foreach(folder IN LISTS ARGN)
+        if(NOT EXISTS ${root}/${folder})
+            file(MAKE_DIRECTORY ${root})
+            file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/core/${folder} ${root}/${folder} SYMBOLIC)
+        endif()
+    endforeach()
+    set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
+# Adds sources to the Qt-free core library: those of a data-layer folder to its layer
+# (tf10_data), every other to tf10_core.
 function(tf10_core_sources)
-    target_sources(tf10_core PRIVATE ${ARGN})
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    if(folder IN_LIST TF10_DATA_LAYER_FOLDERS)
+        target_sources(tf10_data PRIVATE ${ARGN})
+    else()
+        target_sources(tf10_core PRIVATE ${ARGN})
+    endif()
 endfunction()
 
 # Adds sources to the platform library (core + QtCore).

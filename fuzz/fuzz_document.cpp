@@ -28,15 +28,15 @@ CData_FileExRam& MemoryStore() {
 }
 
 std::unique_ptr<CData_All> Load(const std::string& name) {
-    auto data = std::make_unique<CData_All>();
+    auto data = std::make_unique<CData_All>(TheApp().NewDataSetDefaults());
     CData::SetFile(name);
-    data->MoveFile(0, 0);
+    data->MoveFile(0, 0, TheApp().Documents());
     return data;
 }
 
 const std::string& Save(CData_All& data, const std::string& name) {
     CData::SetFile(name);
-    if (data.MoveFile(1, 0) != 1 || MemoryStore().MemoryFile(name) == nullptr)
+    if (data.MoveFile(1, 0, TheApp().Documents()) != 1 || MemoryStore().MemoryFile(name) == nullptr)
         std::abort();
     return *MemoryStore().MemoryFile(name);
 }

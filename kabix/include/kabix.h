@@ -90,6 +90,10 @@ KABIX_API int Kabix_Read(unsigned int link, unsigned char* buffer, int size);
  */
 KABIX_API int Kabix_Write(unsigned int link, const unsigned char* buffer, int length);
 
+/* The TCP port an answering link (listen:HOST:PORT) is bound to, the one the system chose
+   when the entry named port 0; 0 for any other link or an unknown handle. */
+KABIX_API int Kabix_ListenPort(unsigned int link);
+
 #ifdef __cplusplus
 }
 #endif

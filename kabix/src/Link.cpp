@@ -17,6 +17,7 @@ Link::Link(Endpoint endpoint, LinkSettings settings, Notify notify)
     : m_settings(std::move(settings)), m_notify(std::move(notify)), m_socket(endpoint.socket),
       m_corruptRandom(m_settings.txSeed) {
     if (endpoint.listening) {
+        m_localPort = endpoint.localPort;
         m_listener = std::move(endpoint.fd);
         m_listenAddress = std::move(endpoint.listenAddress);
         m_state = State::Accepting;

@@ -41,6 +41,8 @@ public:
 
     // Starts the I/O thread; false when it could not be started.
     bool Start();
+    // The TCP port an answering link was bound to; 0 for other links.
+    int LocalPort() const { return m_localPort; }
     // Hands out the oldest block, at most size bytes of it; 0 when none is queued.
     int Read(std::uint8_t* buffer, int size);
     // Sends one DATA frame of 1..256 bytes; the length, or 0 when not up or the write failed.
@@ -76,6 +78,7 @@ private:
     LinkSettings m_settings;
     Notify m_notify;
     UniqueFd m_listener;
+    int m_localPort = 0;
     std::string m_listenAddress;
     UniqueFd m_stream;
     bool m_socket = false;

@@ -63,7 +63,11 @@ bool ParseTcp(std::string_view rest, PortEntry& entry) {
         host = host.substr(1, host.size() - 2);
     }
     std::uint16_t port = 0;
-    if (host.empty() || !ParseNumber(rest.substr(colon + 1), port) || port == 0) {
+    if (host.empty() || !ParseNumber(rest.substr(colon + 1), port)) {
+        return false;
+    }
+    // Port 0 lets the system choose a free port, which only an answering link can use.
+    if (port == 0 && entry.kind != EndpointKind::TcpListen) {
         return false;
     }
     entry.host = std::string(host);

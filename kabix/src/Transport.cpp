@@ -2,6 +2,7 @@
 
 #include "ListenerPool.h"
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -168,6 +169,19 @@ Endpoint ConnectTcp(const PortEntry& entry, int timeoutMs) {
     return endpoint;
 }
 
+// The port a socket is bound to (the one the system chose for port 0).
+int LocalPort(int fd) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        return 0;
+    }
+    if (address.ss_family == AF_INET6) {
+        return ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port);
+    }
+    return ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
+}
+
 Endpoint ListenTcp(const PortEntry& entry) {
     Endpoint endpoint;
     endpoint.listenAddress = entry.host + ":" + std::to_string(entry.port);
@@ -175,6 +189,7 @@ Endpoint ListenTcp(const PortEntry& entry) {
     endpoint.socket = true;
     endpoint.fd = ListenerPool::Instance().Take(endpoint.listenAddress);
     if (endpoint.fd.IsValid()) {
+        endpoint.localPort = LocalPort(endpoint.fd.Get());
         return endpoint;
     }
     AddressList list;
@@ -188,6 +203,11 @@ Endpoint ListenTcp(const PortEntry& entry) {
         if (fd.IsValid() && ::setsockopt(fd.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0 &&
             ::bind(fd.Get(), address->ai_addr, address->ai_addrlen) == 0 &&
             ::listen(fd.Get(), kListenBacklog) == 0) {
+            // Port 0: the system chose the port; the pool keeps the socket under that port,
+            // where the next open of the same link looks for it.
+            endpoint.localPort = LocalPort(fd.Get());
+            if (entry.port == 0)
+                endpoint.listenAddress = entry.host + ":" + std::to_string(endpoint.localPort);
             endpoint.fd = std::move(fd);
             return endpoint;
         }

@@ -15,6 +15,7 @@ struct Endpoint {
     UniqueFd fd;
     bool listening = false;    // fd is a listening socket; the stream comes from AcceptStream
     std::string listenAddress; // "HOST:PORT" of a listening socket, for the ListenerPool
+    int localPort = 0;         // the TCP port a listening socket is bound to
     bool socket = false;
     std::string error; // why the open failed, with the system's reason
 };

@@ -238,4 +238,9 @@ KABIX_API int Kabix_Write(unsigned int link, const unsigned char* buffer, int le
     }
 }
 
+KABIX_API int Kabix_ListenPort(unsigned int link) {
+    const std::shared_ptr<kabix::Link> found = Links().Find(link);
+    return found ? found->LocalPort() : 0;
+}
+
 } // extern "C"

@@ -1,6 +1,7 @@
 // The telephone emulator as a process (tf10ctl emulate), reached through the real link library
 // over TCP loopback, as the configurator reaches it.
 #include "ChildProcess.h"
+#include "LinkNotificationPump.h"
 #include "TempDocument.h"
 #include "link/CLayerPP_Kabix.h"
 #include "link/TelephoneEmulator.h"
@@ -31,42 +32,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Clock = std::chrono::steady_clock;
 constexpr auto kPatience = std::chrono::seconds(10);
-
-// Hands the library's notifications to the test thread, as the user-interface thread would.
-class TestPump {
-public:
-    TestPump() { sink.post = &TestPump::Post, sink.context = this; }
-
-    template <typename Pred> bool DeliverUntil(CLayerPP& layer, Pred pred) {
-        const auto deadline = Clock::now() + kPatience;
-        while (!pred()) {
-            std::unique_lock lock(m_mutex);
-            if (!m_changed.wait_until(lock, deadline, [this] { return !m_codes.empty(); }))
-                return false;
-            const unsigned int code = m_codes.front();
-            m_codes.pop_front();
-            lock.unlock();
-            badData += code == KBXNOTIFY_BADDATA ? 1 : 0;
-            layer.OnRx(static_cast<int>(code));
-        }
-        return true;
-    }
-
-    KabixNotifySink sink{};
-    unsigned int message = 0x8001;
-    int badData = 0; // bad-data notifications delivered
-
-private:
-    static void Post(void* context, unsigned int, unsigned int code) {
-        auto* self = static_cast<TestPump*>(context);
-        std::lock_guard lock(self->m_mutex);
-        self->m_codes.push_back(code);
-        self->m_changed.notify_one();
-    }
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<unsigned int> m_codes;
-};
 
 // The top of the configurator's stack, reduced to what the test needs: connected or not, and
 // whether a block has arrived.
@@ -161,7 +126,7 @@ struct Configurator {
         const int length = link.Read(buffer.data(), static_cast<int>(buffer.size()));
         return {buffer.begin(), buffer.begin() + std::max(length, 0)};
     }
-    TestPump pump;
+    LinkNotificationPump pump;
     Top top;
     CLayerPP_Kabix link;
 };
@@ -180,19 +145,28 @@ protected:
         std::array<std::uint8_t, CData::kBlockSize> block{};
         const int length = version.MoveBlock(DataDir::ToBlock, block.data(), 0);
         versionBlock.assign(block.begin(), block.begin() + length);
+    }
+
+    // Waits for the emulator's announcement and points the configurator at the port it got.
+    bool ConnectTo(Tool& tool) {
+        if (!tool.WaitForOutput("emulating TX10") || !tool.WaitForOutput("\n"))
+            return false;
+        const std::string endpoint = ChildProcess::AnnouncedEndpoint(tool.output);
         setenv("KABIX_COM1", ("tcp:" + endpoint).c_str(), 1);
+        return !endpoint.empty();
     }
 
     TempDocument document;
     Bytes versionBlock;
-    const std::string endpoint = "127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort());
+    // The emulator takes a free port and names it.
+    const std::string anyPort = "127.0.0.1:0";
 };
 
 TEST_F(EmulatorProcess, AnswersTheVersionRequestOnEveryLinkAndStopsOnSigterm) {
     const std::string saved = document.Directory() + "/saved.tf";
-    Tool tool({"emulate", "--doc", document.Path(), "--listen", endpoint, "--save-to", saved});
+    Tool tool({"emulate", "--doc", document.Path(), "--listen", anyPort, "--save-to", saved});
     ASSERT_TRUE(tool.Started());
-    ASSERT_TRUE(tool.WaitForOutput("emulating TX10")) << tool.output;
+    ASSERT_TRUE(ConnectTo(tool)) << tool.output;
 
     for (int transfer = 1; transfer <= 2; ++transfer) {
         Configurator configurator;
@@ -208,9 +182,11 @@ TEST_F(EmulatorProcess, AnswersTheVersionRequestOnEveryLinkAndStopsOnSigterm) {
 
 TEST_F(EmulatorProcess, ReachesTheConfiguratorThroughADevicePortMapEntry) {
     // Here the configurator waits and the emulator's device entry connects to it.
-    setenv("KABIX_COM1", ("listen:" + endpoint).c_str(), 1);
+    setenv("KABIX_COM1", ("listen:" + anyPort).c_str(), 1);
     Configurator configurator;
     ASSERT_EQ(configurator.link.Open(), 1);
+    ASSERT_GT(configurator.link.ListenPort(), 0);
+    const std::string endpoint = "127.0.0.1:" + std::to_string(configurator.link.ListenPort());
     Tool tool({"emulate", "--doc", document.Path(), "--device", "tcp:" + endpoint});
     ASSERT_TRUE(configurator.pump.DeliverUntil(configurator.link,
                                                [&] { return configurator.link.IsConnected(); }));
@@ -223,16 +199,17 @@ TEST_F(EmulatorProcess, ReachesTheConfiguratorThroughADevicePortMapEntry) {
 // With --corrupt 1 every answer is damaged on the line: the configurator's link library finds
 // the check sum wrong, reports bad data and hands nothing up.
 TEST_F(EmulatorProcess, CorruptDamagesEveryAnswerOnTheLine) {
-    Tool tool({"emulate", "--doc", document.Path(), "--listen", endpoint, "--corrupt", "1",
-               "--seed", "5"});
-    ASSERT_TRUE(tool.WaitForOutput("emulating TX10")) << tool.output;
+    Tool tool({"emulate", "--doc", document.Path(), "--listen", anyPort, "--corrupt", "1", "--seed",
+               "5"});
+    ASSERT_TRUE(ConnectTo(tool)) << tool.output;
     Configurator configurator;
     ASSERT_TRUE(configurator.Connect());
     const Bytes request = {0x10, 0x00, 0x00};
     for (int answers = 1; answers <= 3; ++answers) {
         ASSERT_EQ(configurator.link.Write(request.data(), 3), 3);
-        ASSERT_TRUE(configurator.pump.DeliverUntil(
-            configurator.link, [&] { return configurator.pump.badData >= answers; }));
+        ASSERT_TRUE(configurator.pump.DeliverUntil(configurator.link, [&] {
+            return configurator.pump.Delivered(KBXNOTIFY_BADDATA) >= answers;
+        }));
     }
     EXPECT_EQ(configurator.top.blocks, 0);
     std::array<std::uint8_t, 256> buffer{};
@@ -244,17 +221,17 @@ TEST_F(EmulatorProcess, CorruptDamagesEveryAnswerOnTheLine) {
 TEST_F(EmulatorProcess, RefusesAWrongCommandLine) {
     const std::vector<std::vector<std::string>> wrong = {
         {"emulate", "--doc", document.Path()},
-        {"emulate", "--doc", document.Path(), "--listen", endpoint, "--device", "/dev/null"},
+        {"emulate", "--doc", document.Path(), "--listen", anyPort, "--device", "/dev/null"},
         {"emulate", "--doc", document.Path(), "--listen", "nohost"},
-        {"emulate", "--doc", document.Path(), "--listen", endpoint, "--loss", "1.5"},
-        {"emulate", "--doc", document.Path(), "--listen", endpoint, "--delay", "-1"},
-        {"emulate", "--doc", document.Path(), "--listen", endpoint, "--bogus"},
+        {"emulate", "--doc", document.Path(), "--listen", anyPort, "--loss", "1.5"},
+        {"emulate", "--doc", document.Path(), "--listen", anyPort, "--delay", "-1"},
+        {"emulate", "--doc", document.Path(), "--listen", anyPort, "--bogus"},
     };
     for (const auto& arguments : wrong) {
         Tool tool(arguments);
         EXPECT_EQ(tool.Wait(), 2) << arguments.back();
     }
-    Tool missing({"emulate", "--doc", document.Directory() + "/none.tf", "--listen", endpoint});
+    Tool missing({"emulate", "--doc", document.Directory() + "/none.tf", "--listen", anyPort});
     EXPECT_EQ(missing.Wait(), 1);
 }
 

@@ -7,6 +7,7 @@
 #include "VirtualClock.h"
 #include "WireEnd.h"
 #include "app/CTF10CfApp.h"
+#include "data/CData_All.h"
 #include "data/CData_DialName.h"
 #include "link/CLayerPP_Data.h"
 #include "link/TelephoneEmulator.h"
@@ -19,12 +20,12 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int kReadCfg = 0;
-constexpr int kWriteCfg = 1;
-constexpr int kReadPhonebook = 4;
-constexpr int kWritePhonebook = 5;
-constexpr int kPinReset = 9;
-constexpr int kChargeReset = 11;
+constexpr TransferKind kReadCfg = TransferKind::ReadConfig;
+constexpr TransferKind kWriteCfg = TransferKind::WriteConfig;
+constexpr TransferKind kReadPhonebook = TransferKind::ReadPhonebook;
+constexpr TransferKind kWritePhonebook = TransferKind::WritePhonebook;
+constexpr TransferKind kPinReset = TransferKind::PinReset;
+constexpr TransferKind kChargeReset = TransferKind::ChargeReset;
 
 // The names of the configuration records that differ, so that a failure says where.
 std::string Differences(const CData_AllCfg& a, const CData_AllCfg& b) {
@@ -96,7 +97,7 @@ protected:
     }
 
     // One transfer from open to its end; returns the transfer layer's result.
-    int Run(int kind) {
+    int Run(TransferKind kind) {
         machine = std::make_unique<CLayerPP_Data>(&trans, nullptr, kind, timing);
         configuratorEnd.LinkUp(machine.get());
         if (!telephone.IsOpen())

@@ -2,6 +2,7 @@
 // connected over TCP loopback in this process.
 #include "ChildProcess.h"
 #include "LayerProbe.h"
+#include "LinkNotificationPump.h"
 #include "link/CLayerPP_Kabix.h"
 
 #include <algorithm>
@@ -18,49 +19,13 @@
 
 namespace {
 
-// Stands in for the notification pump: the library posts from its I/O thread; the test thread
-// delivers the codes to the adapter, as the user-interface thread would.
-class TestPump {
-public:
-    TestPump() { sink.post = &TestPump::Post, sink.context = this; }
-
-    // Delivers notifications to layer until pred holds or ten seconds pass.
-    template <typename Pred> bool DeliverUntil(CLayerPP& layer, Pred pred) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!pred()) {
-            std::unique_lock lock(m_mutex);
-            if (!m_changed.wait_until(lock, deadline, [this] { return !m_codes.empty(); }))
-                return false;
-            const unsigned int code = m_codes.front();
-            m_codes.pop_front();
-            lock.unlock();
-            layer.OnRx(static_cast<int>(code));
-        }
-        return true;
-    }
-
-    KabixNotifySink sink{};
-    unsigned int message = 0x8001;
-
-private:
-    static void Post(void* context, unsigned int, unsigned int code) {
-        auto* self = static_cast<TestPump*>(context);
-        std::lock_guard lock(self->m_mutex);
-        self->m_codes.push_back(code);
-        self->m_changed.notify_one();
-    }
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<unsigned int> m_codes;
-};
-
 struct Side {
     Side(int port, int initiator)
         : adapter(port, 1, &pump.sink, &pump.message, 0, initiator, nullptr, 0, nullptr, nullptr) {
         adapter.SetLibraryPath(KABIX_LIBRARY);
         adapter.LinkUp(&top);
     }
-    TestPump pump;
+    LinkNotificationPump pump;
     LayerProbe top;
     CLayerPP_Kabix adapter;
 };

@@ -1,5 +1,7 @@
 // The real tf10ctl program on real files: documents made, converted and described, and every
 // failure answered with one line and its exit code.
+#include "TempFolder.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -36,16 +38,6 @@ std::string ReadFile(const fs::path& path) {
 
 class Tf10ctl : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tf10ctl-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-
     // Runs tf10ctl in the test's folder.
     Result Run(const std::vector<std::string>& arguments) const {
         std::string command = "cd " + Quoted(m_dir.string()) + " && " + Quoted(TF10CTL);
@@ -64,7 +56,8 @@ protected:
 
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 
-    fs::path m_dir;
+    TempFolder m_folder{"tf10ctl-test"};
+    fs::path m_dir = m_folder.Path();
 };
 
 std::string Edition(const std::string& name) {
@@ -241,15 +234,26 @@ TEST_F(Tf10ctl, FailedWriteKeepsTheOldDocument) {
     EXPECT_EQ(files, 1);
 }
 
+// Every command the overall usage lists answers --help with its own usage.
 TEST_F(Tf10ctl, HelpForTheToolAndEveryCommand) {
-    const std::vector<std::vector<std::string>> calls{
-        {"--help"},         {"new", "--help"},    {"convert", "--help"},
-        {"info", "--help"}, {"import", "--help"}, {"sign-texts", "--help"}};
-    for (const auto& call : calls) {
-        SCOPED_TRACE(call[0]);
-        const Result result = Run(call);
+    const Result overall = Run({"--help"});
+    EXPECT_EQ(overall.exitCode, 0);
+    EXPECT_EQ(overall.out.rfind("Usage: tf10ctl", 0), 0u) << overall.out;
+    const std::size_t list = overall.out.find("Commands:\n");
+    const std::size_t end = overall.out.find("Options:\n");
+    ASSERT_NE(list, std::string::npos);
+    std::istringstream lines(overall.out.substr(list, end - list));
+    std::vector<std::string> commands;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("  ", 0) == 0)
+            commands.push_back(line.substr(2, line.find(' ', 2) - 2));
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "emulate"), commands.end())
+        << overall.out;
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        const Result result = Run({command, "--help"});
         EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(result.out.rfind("Usage: tf10ctl", 0), 0u) << result.out;
+        EXPECT_EQ(result.out.rfind("Usage: tf10ctl " + command, 0), 0u) << result.out;
         EXPECT_EQ(result.err, "");
     }
 }

@@ -1,6 +1,7 @@
 // The transfer commands of tf10ctl against the telephone emulator (tf10ctl emulate), both as
 // real processes joined by the real link library: over TCP loopback and over pseudo-terminals.
 #include "ChildProcess.h"
+#include "TempFolder.h"
 
 #include <arpa/inet.h>
 #include <array>
@@ -270,20 +271,13 @@ struct ToolResult {
 class TransferCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tf10ctl-transfer-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
         // A profile of our own: defaults, and the switches that enable TX12 and TX20.
         fs::create_directories(m_dir / "config/orvex");
         WriteFile(m_dir / "config/orvex/TF10Cf.conf", "[Settings]\nTX12=1\nTX20=1\n");
         setenv("HOME", m_dir.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (m_dir / "config").c_str(), 1);
     }
-    void TearDown() override {
-        m_emulator.reset();
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
+    void TearDown() override { m_emulator.reset(); }
 
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 
@@ -330,13 +324,20 @@ protected:
 
     // Starts the emulator on TCP loopback with the given document and options.
     void StartEmulator(const std::string& doc, std::vector<std::string> options = {}) {
-        const std::string endpoint =
-            "127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort());
-        std::vector<std::string> arguments = {
-            "emulate", "--doc", doc, "--listen", endpoint, "--save-to", Path("phone-saved.Qvl")};
+        // Port 0: the emulator takes a free port and names it in its first line.
+        std::vector<std::string> arguments = {"emulate",
+                                              "--doc",
+                                              doc,
+                                              "--listen",
+                                              "127.0.0.1:0",
+                                              "--save-to",
+                                              Path("phone-saved.Qvl")};
         arguments.insert(arguments.end(), options.begin(), options.end());
         m_emulator = std::make_unique<Child>(arguments);
         ASSERT_TRUE(m_emulator->WaitFor("emulating")) << m_emulator->output;
+        ASSERT_TRUE(m_emulator->WaitFor("\n")) << m_emulator->output;
+        const std::string endpoint = ChildProcess::AnnouncedEndpoint(m_emulator->output);
+        ASSERT_FALSE(endpoint.empty()) << m_emulator->output;
         m_device = "tcp:" + endpoint;
     }
     // Waits until the emulator has reported and saved the n-th link.
@@ -346,7 +347,8 @@ protected:
     }
     Sections Saved() { return Parse(ReadFile(Path("phone-saved.Qvl"))); }
 
-    fs::path m_dir;
+    TempFolder m_folder{"tf10ctl-transfer"};
+    fs::path m_dir = m_folder.Path();
     std::unique_ptr<Child> m_emulator;
     std::string m_device;
 };

@@ -37,8 +37,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int kReadCfg = 0;
-constexpr int kWriteCfg = 1;
+constexpr TransferKind kReadCfg = TransferKind::ReadConfig;
+constexpr TransferKind kWriteCfg = TransferKind::WriteConfig;
 constexpr std::uint8_t kVersionBlock = 0x10;
 
 // Every firmware threshold of the property rules; each case runs just below and at it.
@@ -201,7 +201,7 @@ protected:
     }
 
     // One transfer from open to its end; returns the transfer layer's result.
-    int Run(int kind) {
+    int Run(TransferKind kind) {
         CData_All* ref = app.m_pDataRef.get();
         auto machine = std::make_unique<CLayerPP_Data>(app.m_pDataTrans.get(), ref, kind, timing);
         configuratorEnd.LinkUp(machine.get());

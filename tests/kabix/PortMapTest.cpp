@@ -66,6 +66,10 @@ TEST(PortMapEntry, ParsesEveryForm) {
     EXPECT_EQ(entry.kind, EndpointKind::TcpListen);
     EXPECT_EQ(entry.host, "::1");
     EXPECT_EQ(entry.port, 65535);
+
+    // An answering link may leave the port to the system; a connecting one may not.
+    ASSERT_TRUE(PortMap::ParseEntry("listen:127.0.0.1:0", entry));
+    EXPECT_EQ(entry.port, 0);
 }
 
 TEST(PortMapEntry, RejectsMalformedValues) {

@@ -89,7 +89,11 @@ void PlatformSeamsTest::timerHostFiresOnTimerUntilKilled() {
 
     layer.StopTimer();
     const int stoppedAt = layer.timeouts;
-    QTest::qWait(50);
+    // Another timer of the same period firing three times shows that the stopped one had its
+    // chances to fire.
+    other.StartTimer(CLayerPP::kMinimumTimerPeriodMs);
+    QTRY_VERIFY(other.timeouts >= 3);
+    other.StopTimer();
     QCOMPARE(layer.timeouts, stoppedAt);
     SetTimerHost(nullptr);
 }

@@ -1,5 +1,6 @@
 #include "platform/UiTextFile.h"
 
+#include "TempFolder.h"
 #include "common_files/CUiTextStore.h"
 #include "common_files/ResourceIds.h"
 #include "platform/Cp1252.h"
@@ -34,17 +35,12 @@ std::string ReadAll(const fs::path& path) {
 
 class TextFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tf10-texts-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
     std::string Write(const std::string& name, const std::string& content) {
         std::ofstream(dir / name, std::ios::binary) << content;
         return (dir / name).string();
     }
-    fs::path dir;
+    TempFolder m_folder{"tf10-texts"};
+    fs::path dir = m_folder.Path();
 };
 
 TEST(TextSignature, SignatureLineAloneGivesTheDigestOfTheSalt) {

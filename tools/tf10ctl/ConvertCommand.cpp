@@ -37,10 +37,11 @@ int RunConvert(const std::vector<std::string>& arguments) {
     ToolSession session;
     if (!session.LoadEditionFor(input, args.Value("--edition"), error))
         return Fail(kExitFailure, error);
-    auto data = std::make_unique<CData_All>();
-    if (!DocumentFiles::Read(input, *data, error))
+    CTF10CfApp& app = session.App();
+    auto data = std::make_unique<CData_All>(app.NewDataSetDefaults());
+    if (!DocumentFiles::Read(input, *data, app.Documents(), error))
         return Fail(kExitFailure, error);
-    if (!DocumentFiles::Write(args.Value("-o"), *data, error))
+    if (!DocumentFiles::Write(args.Value("-o"), *data, app.Documents(), error))
         return Fail(kExitFailure, error);
     return kExitOk;
 }

@@ -39,30 +39,32 @@ bool CheckReadable(const std::string& path, std::string& error) {
     return true;
 }
 
-bool Read(const std::string& path, CData_All& data, std::string& error) {
+bool Read(const std::string& path, CData_All& data, const DocumentAccess& access,
+          std::string& error) {
     if (!CheckReadable(path, error))
         return false;
     if (!CData::SetFile(path)) {
         error = "cannot read '" + path + "': the name is not usable";
         return false;
     }
-    data.MoveFile(0, 0);
+    data.MoveFile(0, 0, access);
     if (!data.LastCloseResult()) {
         error = "cannot read '" + path + "': " + StoreReason();
         return false;
     }
-    data.Validate();
+    data.Validate(access.parts);
     if (const std::string& warning = data.m_DialNames.ReadWarning(); !warning.empty())
         std::cerr << "tf10ctl: warning: '" << path << "': " << warning << '\n';
     return true;
 }
 
-bool Write(const std::string& path, CData_All& data, std::string& error) {
+bool Write(const std::string& path, CData_All& data, const DocumentAccess& access,
+           std::string& error) {
     if (path.empty() || !CData::SetFile(path)) {
         error = "cannot write '" + path + "': the name is not usable";
         return false;
     }
-    if (!data.MoveFile(1, 0)) {
+    if (!data.MoveFile(1, 0, access)) {
         error = "cannot write '" + path + "': " + StoreReason();
         return false;
     }

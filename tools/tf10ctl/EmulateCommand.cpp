@@ -2,6 +2,7 @@
 
 #include "CommandArguments.h"
 #include "DocumentFiles.h"
+#include "SignalPipe.h"
 #include "ToolExit.h"
 #include "ToolSession.h"
 #include "link/CLayerPP_Kabix.h"
@@ -30,7 +31,9 @@ constexpr const char* kUsage =
     "serial device or a TCP port, one after another, until SIGINT or SIGTERM.\n"
     "  --doc DOC           the telephone's data set (type, OEM and firmware from its version)\n"
     "  --device DEV        a serial device, as a port map entry (/dev/ttyUSB0@115200)\n"
-    "  --listen HOST:PORT  accept the configurator's TCP connection on HOST:PORT\n"
+    "  --listen HOST:PORT  accept the configurator's TCP connection on HOST:PORT; port 0\n"
+    "                      takes a free port, which the line \"emulating ... on\n"
+    "                      listen:HOST:PORT\" names\n"
     "  --pin PIN           the configuration PIN, four characters (default: the telephone's\n"
     "                      factory PIN)\n"
     "  --save-to OUT       write the data set to OUT after every transfer that moved blocks\n"
@@ -50,43 +53,6 @@ constexpr const char* kUsage =
 // The link library's port that the emulator answers on; the port map points it at the device.
 constexpr int kPort = 1;
 constexpr const char* kPortVariable = "KABIX_COM1";
-
-int g_signalPipe[2] = {-1, -1};
-
-void OnSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t ignored = ::write(g_signalPipe[1], &byte, 1);
-}
-
-// Turns SIGINT and SIGTERM into a clean end of the event loop (the self-pipe pattern).
-class SignalQuit {
-public:
-    bool Install() {
-        if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-            return false;
-        m_notifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
-        QObject::connect(m_notifier.get(), &QSocketNotifier::activated,
-                         [] { QCoreApplication::quit(); });
-        struct sigaction action = {};
-        action.sa_handler = OnSignal;
-        sigemptyset(&action.sa_mask);
-        return ::sigaction(SIGINT, &action, nullptr) == 0 &&
-               ::sigaction(SIGTERM, &action, nullptr) == 0;
-    }
-    ~SignalQuit() {
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGTERM, SIG_DFL);
-        m_notifier.reset();
-        for (int& fd : g_signalPipe) {
-            if (fd >= 0)
-                ::close(fd);
-            fd = -1;
-        }
-    }
-
-private:
-    std::unique_ptr<QSocketNotifier> m_notifier;
-};
 
 struct Options {
     std::string document;
@@ -119,7 +85,19 @@ bool IsHostAndPort(const std::string& text) {
     const std::size_t colon = text.rfind(':');
     int port = 0;
     return colon != std::string::npos && colon > 0 && ParseCount(text.substr(colon + 1), port) &&
-           port >= 1 && port <= 65535;
+           port >= 0 && port <= 65535;
+}
+
+// With port 0 the system chose the port at the first open. The emulator listens again after
+// every link, so the port map entry is pinned to the chosen port for the next opens; the entry
+// as it now stands is what the emulator announces.
+std::string PinChosenPort(const std::string& portEntry, int chosenPort) {
+    if (chosenPort <= 0 || !portEntry.starts_with("listen:") || !portEntry.ends_with(":0"))
+        return portEntry;
+    const std::string pinned =
+        portEntry.substr(0, portEntry.size() - 1) + std::to_string(chosenPort);
+    ::setenv(kPortVariable, pinned.c_str(), 1);
+    return pinned;
 }
 
 bool ReadFaults(const CommandArguments& args, TelephoneEmulator::Faults& faults,
@@ -166,7 +144,7 @@ bool ReadOptions(const CommandArguments& args, Options& options, std::string& er
         return false;
     }
     if (args.Has("--listen") && !IsHostAndPort(args.Value("--listen"))) {
-        error = "--listen takes HOST:PORT with a port from 1 to 65535";
+        error = "--listen takes HOST:PORT with a port from 0 (any free port) to 65535";
         return false;
     }
     options.portEntry =
@@ -239,12 +217,13 @@ int Serve(const Options& options) {
         else
             std::cerr << "tf10ctl: cannot write '" << options.saveTo << "'" << std::endl;
     });
-    SignalQuit quitOnSignal;
-    if (!quitOnSignal.Install())
+    SignalPipe quitOnSignal;
+    if (!quitOnSignal.Install([] { QCoreApplication::quit(); }))
         return Fail(kExitFailure, "cannot watch for SIGINT and SIGTERM");
     if (!phone.Open())
         return Fail(kExitFailure, "cannot open the link on '" + options.portEntry + "'");
-    std::cout << "emulating " << Describe(phone.Data()) << " on " << options.portEntry << std::endl;
+    const std::string entry = PinChosenPort(options.portEntry, link.ListenPort());
+    std::cout << "emulating " << Describe(phone.Data()) << " on " << entry << std::endl;
     QCoreApplication::exec();
     pump.SetReceiver(nullptr);
     phone.Close();

@@ -129,8 +129,9 @@ int RunImport(const std::vector<std::string>& arguments) {
         return Fail(kExitFailure, error);
     // An import fills the phonebook, whatever application the edition is.
     session.App().m_bAppDialName = 1;
-    auto data = std::make_unique<CData_All>();
-    if (!DocumentFiles::Read(document, *data, error))
+    CTF10CfApp& app = session.App();
+    auto data = std::make_unique<CData_All>(app.NewDataSetDefaults());
+    if (!DocumentFiles::Read(document, *data, app.Documents(), error))
         return Fail(kExitFailure, error);
     CData_AllDialName& phonebook = data->m_DialNames;
     const bool append = args.Has("--append");
@@ -144,7 +145,7 @@ int RunImport(const std::vector<std::string>& arguments) {
     if (result.m_entries.empty())
         return Fail(kExitFailure, "nothing imported; '" + document + "' is unchanged");
     PhonebookImport::ApplyEntries(phonebook, result.m_entries, append);
-    if (!DocumentFiles::Write(document, *data, error))
+    if (!DocumentFiles::Write(document, *data, app.Documents(), error))
         return Fail(kExitFailure, error);
     return kExitOk;
 }

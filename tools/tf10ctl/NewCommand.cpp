@@ -80,14 +80,14 @@ int RunNew(const std::vector<std::string>& arguments) {
     if (!Props().PhoneTypeEnabled(phoneType))
         return Fail(kExitUsage, "the " + app.m_strOem + " edition does not serve the " + phone);
 
-    auto data = std::make_unique<CData_All>();
+    auto data = std::make_unique<CData_All>(app.NewDataSetDefaults());
     if (args.Has("--firmware"))
         CData_Types::StrToVersion(data->m_Version.m_strVersion, firmwareText.c_str());
-    data->SetKeyDefaults();
-    data->SetKeyDefaultsV4();
+    data->SetKeyDefaults(app.Parts());
+    data->SetKeyDefaultsV4(app.Parts());
     app.DerivatToProperties(data->m_Version.m_nPhoneType, firmware);
     data->GetKeyCount();
-    if (!DocumentFiles::Write(args.Value("-o"), *data, error))
+    if (!DocumentFiles::Write(args.Value("-o"), *data, app.Documents(), error))
         return Fail(kExitFailure, error);
     return kExitOk;
 }

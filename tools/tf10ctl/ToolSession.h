@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CTF10CfApp.h"
+#include "data/CData_All.h"
 #include "platform/EditionResources.h"
 
 #include <string>

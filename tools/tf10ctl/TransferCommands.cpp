@@ -341,12 +341,12 @@ bool TransferCommandRun::ReadInputs(std::string& error) {
     // Before the document: reading recomputes the properties and stores the type through the
     // document hooks, which the document's own read then sets right.
     if (!reference.empty() && std::filesystem::exists(reference, ignored)) {
-        if (!DocumentFiles::Read(reference, *m_data.ref, error))
+        if (!DocumentFiles::Read(reference, *m_data.ref, app.Documents(), error))
             return false;
         m_bRefRead = true;
     }
     const std::string input = InputDocument();
-    if (!input.empty() && !DocumentFiles::Read(input, *m_data.doc, error))
+    if (!input.empty() && !DocumentFiles::Read(input, *m_data.doc, app.Documents(), error))
         return false;
     if (input.empty()) {
         if (m_args.Has("--phone"))
@@ -360,15 +360,16 @@ bool TransferCommandRun::ReadInputs(std::string& error) {
 }
 
 bool TransferCommandRun::WriteOutputs(std::string& error) {
-    const int kind = TransferSession::KindOf(m_info.command, m_tool.App().IsPabxLink());
+    const TransferKind kind = TransferSession::KindOf(m_info.command, m_tool.App().IsPabxLink());
     const std::string reference = m_args.Value("--reference");
     if (!reference.empty() && TransferKindSetsReference(kind) &&
-        !DocumentFiles::Write(reference, *m_data.ref, error))
+        !DocumentFiles::Write(reference, *m_data.ref, m_tool.App().Documents(), error))
         return false;
     std::string output = m_args.Value("-o");
     if (output.empty() && m_info.output == Output::IntoOrOption)
         output = m_args.Value("--into");
-    return output.empty() || DocumentFiles::Write(output, *m_data.doc, error);
+    return output.empty() ||
+           DocumentFiles::Write(output, *m_data.doc, m_tool.App().Documents(), error);
 }
 
 int TransferCommandRun::Run() {
@@ -389,8 +390,8 @@ int TransferCommandRun::Run() {
         return Fail(kExitUsage, error + " (see tf10ctl " + m_info.name + " --help)");
     if (TransferSession::ChooseLink(app) == LinkKind::Pabx)
         EnterPabxMode(app, *m_data.doc);
-    const int kind = TransferSession::KindOf(m_info.command, app.IsPabxLink());
-    if (kind == 9 && !Props().m_bPinReset)
+    const TransferKind kind = TransferSession::KindOf(m_info.command, app.IsPabxLink());
+    if (m_info.command == TransferCommand::PinReset && !Props().m_bPinReset)
         return Fail(kExitTransferFailed, "the " + PhoneTypeName(app.PhoneType()) +
                                              " offers no PIN reset; nothing was sent");
     // Without --pin the data set's PIN goes: the factory PIN, as documents hold no PIN. A PIN

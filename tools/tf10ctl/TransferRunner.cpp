@@ -1,5 +1,6 @@
 #include "TransferRunner.h"
 
+#include "SignalPipe.h"
 #include "link/CLayerPP_Data.h"
 #include "link/TransferState.h"
 #include "platform/NotificationPump.h"
@@ -16,42 +17,6 @@
 namespace {
 
 constexpr int kBarWidth = 40;
-
-int g_cancelPipe[2] = {-1, -1};
-
-void OnSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t ignored = ::write(g_cancelPipe[1], &byte, 1);
-}
-
-// Turns SIGINT and SIGTERM into a call on the event loop's thread (the self-pipe pattern).
-class CancelOnSignal {
-public:
-    template <typename Handler> bool Install(Handler handler) {
-        if (::pipe2(g_cancelPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-            return false;
-        m_notifier = std::make_unique<QSocketNotifier>(g_cancelPipe[0], QSocketNotifier::Read);
-        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, handler);
-        struct sigaction action = {};
-        action.sa_handler = OnSignal;
-        sigemptyset(&action.sa_mask);
-        return ::sigaction(SIGINT, &action, nullptr) == 0 &&
-               ::sigaction(SIGTERM, &action, nullptr) == 0;
-    }
-    ~CancelOnSignal() {
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGTERM, SIG_DFL);
-        m_notifier.reset();
-        for (int& fd : g_cancelPipe) {
-            if (fd >= 0)
-                ::close(fd);
-            fd = -1;
-        }
-    }
-
-private:
-    std::unique_ptr<QSocketNotifier> m_notifier;
-};
 
 } // namespace
 
@@ -79,7 +44,7 @@ TransferResult TransferRunner::Run(TransferSession& session) {
         if (s.Result() != TransferResult::Running)
             QCoreApplication::quit();
     });
-    CancelOnSignal cancel;
+    SignalPipe cancel;
     cancel.Install([&session] { session.Cancel(); });
     if (session.Start() == TransferResult::Running)
         QCoreApplication::exec();

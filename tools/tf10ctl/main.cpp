@@ -12,47 +12,44 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: tf10ctl [--trace] COMMAND [ARGUMENTS]\n"
-    "The configurator's command-line tool.\n"
-    "Commands:\n"
-    "  new             write a new document for a telephone type\n"
-    "  convert         read a document of any layout, write it in the current layout\n"
-    "  info            print what a document holds\n"
-    "  read-config     read the telephone's configuration into a document\n"
-    "  write-config    write a document's configuration to the telephone\n"
-    "  read-phonebook  read the telephone's phonebook into a document\n"
-    "  write-phonebook write a document's phonebook to the telephone\n"
-    "  pin-reset       reset the telephone's PIN\n"
-    "  charge-reset    reset the telephone's call-charge counters\n"
-    "  import          import phonebook entries from a text, CSV or vCard file\n"
-    "  emulate         play a telephone for the configurator over a device or a TCP port\n"
-    "  sign-texts      write or check the signature line of language text files\n"
-    "Options:\n"
-    "  --trace   write the trace log (a .Lg file in the working folder)\n"
-    "  --help    this text; COMMAND --help shows the command's usage\n"
-    "Exit codes: 0 done, 1 failed, 2 wrong command line; transfers also 3 no link, 4 transfer\n"
-    "failed, 5 PIN refused, 130 cancelled.\n";
-
 struct Command {
     const char* name;
+    const char* summary;
     int (*run)(const std::vector<std::string>&);
 };
 
 constexpr Command kCommands[] = {
-    {"new", RunNew},
-    {"convert", RunConvert},
-    {"info", RunInfo},
-    {"read-config", RunReadConfig},
-    {"write-config", RunWriteConfig},
-    {"read-phonebook", RunReadPhonebook},
-    {"write-phonebook", RunWritePhonebook},
-    {"pin-reset", RunPinReset},
-    {"charge-reset", RunChargeReset},
-    {"import", RunImport},
-    {"emulate", RunEmulate},
-    {"sign-texts", RunSignTexts},
+    {"new", "write a new document for a telephone type", RunNew},
+    {"convert", "read a document of any layout, write it in the current layout", RunConvert},
+    {"info", "print what a document holds", RunInfo},
+    {"read-config", "read the telephone's configuration into a document", RunReadConfig},
+    {"write-config", "write a document's configuration to the telephone", RunWriteConfig},
+    {"read-phonebook", "read the telephone's phonebook into a document", RunReadPhonebook},
+    {"write-phonebook", "write a document's phonebook to the telephone", RunWritePhonebook},
+    {"pin-reset", "reset the telephone's PIN", RunPinReset},
+    {"charge-reset", "reset the telephone's call-charge counters", RunChargeReset},
+    {"import", "import phonebook entries from a text, CSV or vCard file", RunImport},
+    {"emulate", "play a telephone for the configurator over a device or a TCP port", RunEmulate},
+    {"sign-texts", "write or check the signature line of language text files", RunSignTexts},
 };
+
+// The overall usage, its command list drawn from the command table.
+std::string Usage() {
+    constexpr int kNameColumn = 16;
+    std::string usage = "Usage: tf10ctl [--trace] COMMAND [ARGUMENTS]\n"
+                        "The configurator's command-line tool.\n"
+                        "Commands:\n";
+    for (const Command& command : kCommands) {
+        std::string name = command.name;
+        name.resize(std::max<std::size_t>(name.size() + 1, kNameColumn), ' ');
+        usage += "  " + name + command.summary + "\n";
+    }
+    return usage + "Options:\n"
+                   "  --trace   write the trace log (a .Lg file in the working folder)\n"
+                   "  --help    this text; COMMAND --help shows the command's usage\n"
+                   "Exit codes: 0 done, 1 failed, 2 wrong command line; transfers also 3 no "
+                   "link, 4 transfer\nfailed, 5 PIN refused, 130 cancelled.\n";
+}
 
 } // namespace
 
@@ -73,7 +70,7 @@ int main(int argc, char** argv) {
         return Fail(kExitUsage, "no command given (see tf10ctl --help)");
     const std::string name = arguments.front();
     if (name == "--help" || name == "-h" || name == "help") {
-        std::cout << kUsage;
+        std::cout << Usage();
         return kExitOk;
     }
     for (const Command& command : kCommands)

@@ -3,6 +3,8 @@
 #include "ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "common_files/Trace.h"
+#include "data/CData_All.h"
+#include "data/PabxSystemSettings.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "phonetype/PhoneTypeRules.h"
 #include "types/CData_Types.h"
@@ -68,6 +70,35 @@ CTF10CfApp* g_app = nullptr;
 } // namespace
 
 CTF10CfApp::CTF10CfApp(PhoneTypeProperties& properties) : m_properties(properties) {}
+
+CTF10CfApp::~CTF10CfApp() = default;
+
+void CTF10CfApp::CreateDataSets() {
+    const EditionDefaults defaults = NewDataSetDefaults();
+    m_pDataDoc = std::make_unique<CData_All>(defaults);
+    m_pDataSystel = std::make_unique<CData_All>(defaults);
+    m_pDataTrans = std::make_unique<CData_All>(defaults);
+    m_pDataRef = std::make_unique<CData_All>(defaults);
+    m_bRefValid = 0;
+}
+
+DocumentParts CTF10CfApp::Parts() const {
+    return {m_bAppCfg != 0, m_bAppDialName != 0};
+}
+
+DocumentAccess CTF10CfApp::Documents() {
+    return {Parts(),
+            [this](int phoneType, int firmware) { DerivatToProperties(phoneType, firmware); }};
+}
+
+EditionDefaults CTF10CfApp::NewDataSetDefaults() const {
+    return {m_strPhone, m_strOem, m_strCountry, m_strVersion, m_properties.m_bLcrSupport};
+}
+
+void CTF10CfApp::TakePabxSettings(const PabxSystemSettings& settings) {
+    m_strRegistry = settings.registry;
+    m_nAuthenticationMode = settings.authenticationMode;
+}
 
 void CTF10CfApp::DerivatLoad() {
     Trace::Line(kClass, "DerivatLoad()");

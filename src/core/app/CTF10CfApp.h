@@ -3,13 +3,17 @@
 #include "CommandLine.h"
 #include "ProfileSettings.h"
 #include "ProfileStore.h"
-#include "data/CData_All.h"
+#include "data/DocumentAccess.h"
+#include "phonetype/EditionDefaults.h"
 #include "phonetype/PhoneTypeProperties.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+class CData_All;
+struct PabxSystemSettings;
 
 // The application object without its windows: the edition strings, the start-up modes, the
 // PABX settings, the settings profile and the phone-type properties. The gui's start-up drives
@@ -30,6 +34,7 @@ public:
 
     // The properties are written into `properties` (the program-wide instance by default).
     explicit CTF10CfApp(PhoneTypeProperties& properties = Props());
+    ~CTF10CfApp();
 
     // Reads the edition strings through the string source; also resets the firmware version
     // to the edition's and the default telephone type name.
@@ -99,13 +104,18 @@ public:
     std::unique_ptr<CData_All> m_pDataSystel;
     std::unique_ptr<CData_All> m_pDataTrans;
     std::unique_ptr<CData_All> m_pDataRef;
-    void CreateDataSets() {
-        m_pDataDoc = std::make_unique<CData_All>();
-        m_pDataSystel = std::make_unique<CData_All>();
-        m_pDataTrans = std::make_unique<CData_All>();
-        m_pDataRef = std::make_unique<CData_All>();
-        m_bRefValid = 0;
-    }
+    void CreateDataSets();
+
+    // The parts of a document this program reads and writes (m_bAppCfg, m_bAppDialName).
+    DocumentParts Parts() const;
+    // How this program reads and writes whole documents: its parts, and the phone-type
+    // properties recomputed for the document's telephone as it is read.
+    DocumentAccess Documents();
+    // What a new data set assumes: the stored telephone type, the edition strings and the
+    // least-cost-routing property.
+    EditionDefaults NewDataSetDefaults() const;
+    // Takes the profile key and authentication mode of a PABX settings file.
+    void TakePabxSettings(const PabxSystemSettings& settings);
 
     // m_nConnection before a PABX-mode run switched it to the PABX link.
     int m_nConnectionSaved = 0;

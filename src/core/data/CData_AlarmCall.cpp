@@ -1,6 +1,6 @@
 #include "data/CData_AlarmCall.h"
 
-#include "data/BlockText.h"
+#include "data/BlockCursor.h"
 #include "data/LocalClock.h"
 #include "data/SectionFields.h"
 #include "phonetype/PhoneTypeProperties.h"
@@ -9,8 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kHeadLength = 9;
 
 std::uint8_t Byte(int value) {
     return static_cast<std::uint8_t>(value);
@@ -40,23 +38,6 @@ CData_AlarmCall::CData_AlarmCall() {
     m_nDay = now.day;
     m_nMonth = now.month;
     m_nYear = now.year;
-    MakeName("AlarmCall");
-}
-
-void CData_AlarmCall::SetIndex(std::uint32_t index) {
-    m_nId = index;
-    MakeName("AlarmCall");
-}
-
-bool CData_AlarmCall::operator==(const CData& other) const {
-    const auto* o = dynamic_cast<const CData_AlarmCall*>(&other);
-    return o != nullptr && CData::operator==(other) && m_nSetting == o->m_nSetting &&
-           m_nMinute == o->m_nMinute && m_nHour == o->m_nHour && m_nDay == o->m_nDay &&
-           m_nMonth == o->m_nMonth && m_nYear == o->m_nYear && m_strInfotext == o->m_strInfotext;
-}
-
-std::unique_ptr<CData> CData_AlarmCall::NewDeepCopy() const {
-    return std::make_unique<CData_AlarmCall>(*this);
 }
 
 int CData_AlarmCall::MoveFile(int direction, int /*format*/) {
@@ -93,10 +74,7 @@ int CData_AlarmCall::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
     case DataDir::ToBlock:
         return ToBlock(block);
     case DataDir::Request:
-        block[0] = blockId;
-        block[1] = 0;
-        block[2] = Byte(static_cast<int>(m_nId));
-        return 3;
+        return BlockCursor::Request(block, blockId, static_cast<int>(m_nId));
     default:
         return CData::MoveBlock(dataDir, block, arg);
     }
@@ -104,33 +82,33 @@ int CData_AlarmCall::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
 
 int CData_AlarmCall::ToBlock(std::uint8_t* block) const {
     const bool infoText = Props().m_bInfoText != 0;
-    block[0] = infoText ? kBlockIdInfoText : kBlockId;
-    block[1] = 1;
-    block[2] = Byte(static_cast<int>(m_nId));
-    block[3] = Byte(m_nYear - kBaseYear);
-    block[4] = Byte(m_nMonth);
-    block[5] = Byte(m_nDay);
-    block[6] = Byte(m_nHour);
-    block[7] = Byte(m_nMinute);
-    block[8] = Byte(SettingToWire(m_nSetting));
-    if (!infoText)
-        return kHeadLength;
-    return BlockText::Put(block, kHeadLength, m_strInfotext, BlockText::Coding::PhoneCharSet);
+    BlockCursor cursor(block, 0);
+    cursor.PutDataHead(infoText ? kBlockIdInfoText : kBlockId);
+    cursor.PutByte(static_cast<int>(m_nId));
+    cursor.PutByte(m_nYear - kBaseYear);
+    cursor.PutByte(m_nMonth);
+    cursor.PutByte(m_nDay);
+    cursor.PutByte(m_nHour);
+    cursor.PutByte(m_nMinute);
+    cursor.PutByte(SettingToWire(m_nSetting));
+    if (infoText)
+        cursor.PutText(m_strInfotext, BlockCursor::Text::Converted);
+    return cursor.Position();
 }
 
 int CData_AlarmCall::FromBlock(const std::uint8_t* block) {
     const bool infoText = Props().m_bInfoText != 0;
-    if (block[0] != (infoText ? kBlockIdInfoText : kBlockId) || block[1] != 1 ||
-        block[2] != Byte(static_cast<int>(m_nId)))
+    BlockCursor cursor(block, 0);
+    const bool head = cursor.ExpectDataHead(infoText ? kBlockIdInfoText : kBlockId);
+    if (!cursor.Expect(Byte(static_cast<int>(m_nId))) || !head)
         return 0;
-    m_nYear = block[3] + kBaseYear;
-    m_nMonth = block[4];
-    m_nDay = block[5];
-    m_nHour = block[6];
-    m_nMinute = block[7];
-    m_nSetting = SettingFromWire(block[8]);
-    if (!infoText)
-        return kHeadLength;
-    return BlockText::Get(block, kHeadLength, kMaxInfotext, m_strInfotext,
-                          BlockText::Coding::PhoneCharSet);
+    m_nYear = cursor.GetByte() + kBaseYear;
+    m_nMonth = cursor.GetByte();
+    m_nDay = cursor.GetByte();
+    m_nHour = cursor.GetByte();
+    m_nMinute = cursor.GetByte();
+    m_nSetting = SettingFromWire(cursor.GetByte());
+    if (infoText)
+        cursor.GetText(m_strInfotext, kMaxInfotext, BlockCursor::Text::Converted);
+    return cursor.Position();
 }

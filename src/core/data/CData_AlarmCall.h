@@ -1,18 +1,20 @@
 #pragma once
 
-#include "data/CData.h"
+#include "data/Record.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 
 class SectionFields;
 
 // One of the three alarm calls: a date and time at which the telephone rings (ids 0..2;
 // document section AlarmCall_..., block 0x64 with entry texts, else 0x63, with the id as index).
 // A new alarm call holds the local date and time (LocalNow) of its construction.
-class CData_AlarmCall : public CData {
+class CData_AlarmCall : public Record<CData_AlarmCall> {
 public:
+    static constexpr std::string_view kWord = "AlarmCall";
     static constexpr std::uint8_t kBlockId = 0x63;
     static constexpr std::uint8_t kBlockIdInfoText = 0x64;
     // Years are kept in full; the document and the wire hold the years since this one.
@@ -22,10 +24,6 @@ public:
 
     CData_AlarmCall();
 
-    void SetIndex(std::uint32_t index);
-
-    bool operator==(const CData& other) const override;
-    std::unique_ptr<CData> NewDeepCopy() const override;
     // The info text is read and written only on models with entry texts (Props().m_bInfoText).
     int MoveFile(int direction, int format) override;
     int MoveBlock(int dataDir, std::uint8_t* block, int arg) override;
@@ -37,6 +35,10 @@ public:
     int m_nMonth = 1;
     int m_nYear = kBaseYear; // full year
     std::string m_strInfotext;
+
+    auto Fields() const {
+        return std::tie(m_nSetting, m_nMinute, m_nHour, m_nDay, m_nMonth, m_nYear, m_strInfotext);
+    }
 
 private:
     int ToBlock(std::uint8_t* block) const;

@@ -1,10 +1,10 @@
 #include "data/CData_All.h"
 
-#include "app/CTF10CfApp.h"
 #include "common_files/Trace.h"
 #include "data/CData_DialName.h"
 #include "data/CData_FileExRam.h"
 #include "data/PabxLinkSettings.h"
+#include "phonetype/PhoneTypeProperties.h"
 #include "types/CData_Types.h"
 
 #include <array>
@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kClass = "CData_All";
 constexpr std::size_t kSettingsBuffer = 100;
 
-// Basic settings part that each basic block id carries.
+// The basic block number of each basic block id.
 constexpr std::array<std::pair<std::uint8_t, int>, 7> kBasicParts{{
     {0x30, 0},
     {0x31, 1},
@@ -54,6 +54,10 @@ bool InRange(int index, int count) {
 } // namespace
 
 CData_All::CData_All() {
+    MakeName("All");
+}
+
+CData_All::CData_All(const EditionDefaults& defaults) : m_Version(defaults) {
     MakeName("All");
 }
 
@@ -98,18 +102,22 @@ std::unique_ptr<CData> CData_All::NewDeepCopy() const {
 }
 
 int CData_All::MoveFile(int direction, int format) {
+    return MoveFile(direction, format, DocumentAccess{});
+}
+
+int CData_All::MoveFile(int direction, int format, const DocumentAccess& access) {
     Trace::Line(kClass, "MoveFile()");
-    SortDialNames();
+    if (access.parts.phonebook)
+        SortDialNames();
     CData_FileExRam& file = FileStore();
     const int opened = file.Open(direction == 0 ? 1 : 0);
     m_Version.MoveFile(direction, format);
     if (direction == 0)
-        TakeDocumentPhoneType();
+        TakeDocumentPhoneType(access);
     GetKeyCount();
-    const CTF10CfApp& app = TheApp();
-    if (app.m_bAppCfg)
+    if (access.parts.config)
         m_Cfg.MoveFile(direction, format);
-    if (app.m_bAppDialName)
+    if (access.parts.phonebook)
         m_DialNames.MoveFile(direction, format);
     const int closed = file.Close();
     // A file in which no reader found its section is no document of any layout.
@@ -124,10 +132,12 @@ int CData_All::MoveFile(int direction, int format) {
 
 // The properties of the document's own telephone decide which keys the configuration holds,
 // so they are recomputed from the version record before the configuration is read.
-void CData_All::TakeDocumentPhoneType() {
+void CData_All::TakeDocumentPhoneType(const DocumentAccess& access) {
+    if (!access.takePhoneType)
+        return;
     int firmware = 0;
     CData_Types::StrToVersionNumber(firmware, m_Version.m_strVersion.c_str());
-    TheApp().DerivatToProperties(m_Version.m_nPhoneType, firmware);
+    access.takePhoneType(m_Version.m_nPhoneType, firmware);
 }
 
 int CData_All::MoveFileSystel() {
@@ -146,23 +156,22 @@ int CData_All::MoveFileSystel() {
     return opened;
 }
 
-int CData_All::MoveFilePabx() {
+int CData_All::MoveFilePabx(PabxSystemSettings& settings) {
     CData_FileExRam& file = FileStore();
     Trace::Line(kClass, "MoveFilePabx() " + file.GetFileName());
     if (!file.Open(1))
         return 0;
-    CTF10CfApp& app = TheApp();
-    file.GetString("System", "Registry", "", app.m_strRegistry, kSettingsBuffer);
+    file.GetString("System", "Registry", "", settings.registry, kSettingsBuffer);
     std::string mode;
     file.GetString("System", "AuthenticationMode", "NON", mode, kSettingsBuffer);
-    CData_Types::StrToAuthenticationMode(app.m_nAuthenticationMode, mode.c_str());
+    CData_Types::StrToAuthenticationMode(settings.authenticationMode, mode.c_str());
     file.Close();
     return 1;
 }
 
-int CData_All::Validate() {
+int CData_All::Validate(DocumentParts parts) {
     Trace::Line(kClass, "Validate()");
-    if (!TheApp().m_bAppCfg)
+    if (!parts.config)
         return 1;
     const int keys = GetKeyCount();
     for (int i = 0; i < keys; ++i) {
@@ -186,17 +195,16 @@ int CData_All::ValidKeyUse(int code) {
     return code;
 }
 
-int CData_All::SetKeyDefaults() {
+int CData_All::SetKeyDefaults(DocumentParts parts) {
     Trace::Line(kClass, "SetKeyDefaults()");
     if (!Props().m_bKeyDefaults)
         return 0;
-    const CTF10CfApp& app = TheApp();
-    for (std::size_t i = 0; app.m_bAppCfg && i < kDefaultNumbers.size(); ++i) {
+    for (std::size_t i = 0; parts.config && i < kDefaultNumbers.size(); ++i) {
         CData_Key& key = m_Cfg.m_Key[kFirstDefaultKey + i];
         key.m_nKeyUse = KeyUse::Dial;
         key.m_strDialKeyMsn = kDefaultNumbers[i];
     }
-    for (std::size_t i = 0; app.m_bAppDialName && i < kDefaultNames.size(); ++i) {
+    for (std::size_t i = 0; parts.phonebook && i < kDefaultNames.size(); ++i) {
         auto entry = std::make_unique<CData_DialName>();
         entry->SetIndex(static_cast<std::uint32_t>(i));
         entry->m_strName = kDefaultNames[i];
@@ -206,11 +214,11 @@ int CData_All::SetKeyDefaults() {
     return 1;
 }
 
-int CData_All::SetKeyDefaultsV4() {
+int CData_All::SetKeyDefaultsV4(DocumentParts parts) {
     Trace::Line(kClass, "SetKeyDefaultsV4()");
     if (!Props().m_bKeyDefaultsV4)
         return 0;
-    if (TheApp().m_bAppCfg) {
+    if (parts.config) {
         m_Cfg.m_Key[kHeadsetKey].m_nKeyUse = KeyUse::Headset;
         CData_Key& autoAnswer = m_Cfg.m_Key[kAutoAnswerKey];
         autoAnswer.m_nKeyUse = KeyUse::AutoAnswer;
@@ -288,8 +296,7 @@ int CData_All::GetBasicPartCount() const {
 }
 
 void CData_All::SortDialNames() {
-    if (TheApp().m_bAppDialName)
-        m_DialNames.Sort();
+    m_DialNames.Sort();
 }
 
 void CData_All::ResetCfg() {

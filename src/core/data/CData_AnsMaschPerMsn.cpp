@@ -1,6 +1,7 @@
 #include "data/CData_AnsMaschPerMsn.h"
 
 #include "common_files/StringSource.h"
+#include "data/BlockCursor.h"
 #include "data/SectionFields.h"
 #include "types/CData_Types.h"
 
@@ -22,33 +23,9 @@ std::uint8_t Byte(int value) {
 
 } // namespace
 
-CData_AnsMaschPerMsn::CData_AnsMaschPerMsn() {
-    MakeName("AnsMaschPerMsn");
-}
-
 void CData_AnsMaschPerMsn::SetIndex(std::uint32_t index) {
     m_nId = index < kMsnRecords ? index : kCommonId;
     MakeName("AnsMaschPerMsn");
-}
-
-bool CData_AnsMaschPerMsn::operator==(const CData& other) const {
-    const auto* o = dynamic_cast<const CData_AnsMaschPerMsn*>(&other);
-    return o != nullptr && CData::operator==(other) && m_bTiming == o->m_bTiming &&
-           m_bTimingWeek == o->m_bTimingWeek && m_bActive == o->m_bActive &&
-           m_nMinorAnnouncement == o->m_nMinorAnnouncement &&
-           m_nMainAnnouncement == o->m_nMainAnnouncement &&
-           m_nMaxMessageTime == o->m_nMaxMessageTime &&
-           m_nMainOperationMode == o->m_nMainOperationMode &&
-           m_nMinorOperationMode == o->m_nMinorOperationMode &&
-           m_nActivationTime == o->m_nActivationTime &&
-           m_nTimeTypeWeekAnnounce == o->m_nTimeTypeWeekAnnounce &&
-           m_nTimeTypeWeekTimeType1 == o->m_nTimeTypeWeekTimeType1 &&
-           m_nTimeTypeWeekTimeType2 == o->m_nTimeTypeWeekTimeType2 &&
-           m_nTimeTypeDay == o->m_nTimeTypeDay;
-}
-
-std::unique_ptr<CData> CData_AnsMaschPerMsn::NewDeepCopy() const {
-    return std::make_unique<CData_AnsMaschPerMsn>(*this);
 }
 
 int CData_AnsMaschPerMsn::MoveFile(int direction, int /*format*/) {
@@ -89,62 +66,49 @@ int CData_AnsMaschPerMsn::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
     case DataDir::ToBlock:
         return ToBlock(block);
     case DataDir::Request:
-        block[0] = kBlockId;
-        block[1] = 0;
-        block[2] = Byte(static_cast<int>(m_nId));
-        return 3;
+        return BlockCursor::Request(block, kBlockId, static_cast<int>(m_nId));
     default:
         return CData::MoveBlock(dataDir, block, arg);
     }
 }
 
 int CData_AnsMaschPerMsn::ToBlock(std::uint8_t* block) const {
-    block[0] = kBlockId;
-    block[1] = 1;
-    block[2] = Byte(static_cast<int>(m_nId));
-    block[3] = Byte(m_bActive);
-    block[4] = Byte(m_nActivationTime);
-    block[5] = Byte(m_nMainOperationMode);
-    block[6] = Byte(m_nMaxMessageTime);
-    block[7] = Byte(m_nMainAnnouncement);
-    block[8] = Byte(m_nMinorAnnouncement);
-    block[9] = Byte(m_bTiming);
-    block[10] = Byte(m_nTimeTypeDay);
+    BlockCursor cursor(block, 0);
+    cursor.PutDataHead(kBlockId);
+    cursor.PutByte(static_cast<int>(m_nId));
+    for (const int value : {m_bActive, m_nActivationTime, m_nMainOperationMode, m_nMaxMessageTime,
+                            m_nMainAnnouncement, m_nMinorAnnouncement, m_bTiming, m_nTimeTypeDay})
+        cursor.PutByte(value);
     if (!HasWeekPlan())
-        return kShortBlockLength;
-    block[11] = Byte(m_bTimingWeek);
-    block[12] = Byte(m_nMinorOperationMode);
-    int offset = 13;
+        return cursor.Position();
+    cursor.PutByte(m_bTimingWeek);
+    cursor.PutByte(m_nMinorOperationMode);
     for (int d = 0; d < kDays; ++d) {
-        block[offset++] = Byte(m_nTimeTypeWeekAnnounce[d]);
-        block[offset++] = Byte(m_nTimeTypeWeekTimeType1[d]);
-        block[offset++] = Byte(m_nTimeTypeWeekTimeType2[d]);
+        cursor.PutByte(m_nTimeTypeWeekAnnounce[d]);
+        cursor.PutByte(m_nTimeTypeWeekTimeType1[d]);
+        cursor.PutByte(m_nTimeTypeWeekTimeType2[d]);
     }
-    return offset;
+    return cursor.Position();
 }
 
 int CData_AnsMaschPerMsn::FromBlock(const std::uint8_t* block) {
-    if (block[0] != kBlockId || block[1] != 1 || block[2] != Byte(static_cast<int>(m_nId)))
+    BlockCursor cursor(block, 0);
+    const bool head = cursor.ExpectDataHead(kBlockId);
+    if (!cursor.Expect(Byte(static_cast<int>(m_nId))) || !head)
         return 0;
-    m_bActive = block[3];
-    m_nActivationTime = block[4];
-    m_nMainOperationMode = block[5];
-    m_nMaxMessageTime = block[6];
-    m_nMainAnnouncement = block[7];
-    m_nMinorAnnouncement = block[8];
-    m_bTiming = block[9];
-    m_nTimeTypeDay = block[10];
+    for (int* field : {&m_bActive, &m_nActivationTime, &m_nMainOperationMode, &m_nMaxMessageTime,
+                       &m_nMainAnnouncement, &m_nMinorAnnouncement, &m_bTiming, &m_nTimeTypeDay})
+        *field = cursor.GetByte();
     if (!HasWeekPlan())
-        return kShortBlockLength;
-    m_bTimingWeek = block[11];
-    m_nMinorOperationMode = block[12];
-    int offset = 13;
+        return cursor.Position();
+    m_bTimingWeek = cursor.GetByte();
+    m_nMinorOperationMode = cursor.GetByte();
     for (int d = 0; d < kDays; ++d) {
-        m_nTimeTypeWeekAnnounce[d] = block[offset++];
-        m_nTimeTypeWeekTimeType1[d] = block[offset++];
-        m_nTimeTypeWeekTimeType2[d] = block[offset++];
+        m_nTimeTypeWeekAnnounce[d] = cursor.GetByte();
+        m_nTimeTypeWeekTimeType1[d] = cursor.GetByte();
+        m_nTimeTypeWeekTimeType2[d] = cursor.GetByte();
     }
-    return offset;
+    return cursor.Position();
 }
 
 std::string CData_AnsMaschPerMsn::GetInfo(int which) const {

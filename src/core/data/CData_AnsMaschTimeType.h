@@ -1,24 +1,20 @@
 #pragma once
 
-#include "data/CData.h"
+#include "data/Record.h"
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
 
 // One of the nine time windows of the answering machine (ids 0..8; document section
 // AnsMaschTimeType_..., block 0xA2 with the id as index).
-class CData_AnsMaschTimeType : public CData {
+class CData_AnsMaschTimeType : public Record<CData_AnsMaschTimeType> {
 public:
+    static constexpr std::string_view kWord = "AnsMaschTimeType";
     static constexpr std::uint8_t kBlockId = 0xA2;
     static constexpr int kBlockLength = 7;
 
-    CData_AnsMaschTimeType();
-
-    void SetIndex(std::uint32_t index);
-
     // Compares the stored times; the derived used flag is left out.
-    bool operator==(const CData& other) const override;
-    std::unique_ptr<CData> NewDeepCopy() const override;
     int MoveFile(int direction, int format) override;
     int MoveBlock(int dataDir, std::uint8_t* block, int arg) override;
 
@@ -31,6 +27,9 @@ public:
     int m_nEndHour = 0;
     int m_nEndMinute = 0;
 
+    auto Fields() const { return std::tie(m_nStartHour, m_nStartMinute, m_nEndHour, m_nEndMinute); }
+
 private:
+    int ToBlock(std::uint8_t* block) const;
     int FromBlock(const std::uint8_t* block);
 };

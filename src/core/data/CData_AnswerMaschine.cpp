@@ -1,9 +1,11 @@
 #include "data/CData_AnswerMaschine.h"
 
-#include "data/BlockText.h"
+#include "data/BlockCursor.h"
 #include "data/SectionFields.h"
 #include "phonetype/PhoneTypeProperties.h"
 #include "types/CData_Types.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,37 +19,7 @@ int CallDeflectionModeToStr(int& value, std::string& text) {
     return CData_Types::IntToStr(value, text, 0, kCallDeflectionModeMax);
 }
 
-std::uint8_t Byte(int value) {
-    return static_cast<std::uint8_t>(value);
-}
-
 } // namespace
-
-CData_AnswerMaschine::CData_AnswerMaschine() {
-    MakeName("AnswerMaschine");
-}
-
-void CData_AnswerMaschine::SetIndex(std::uint32_t index) {
-    m_nId = index;
-    MakeName("AnswerMaschine");
-}
-
-bool CData_AnswerMaschine::operator==(const CData& other) const {
-    const auto* o = dynamic_cast<const CData_AnswerMaschine*>(&other);
-    return o != nullptr && CData::operator==(other) && m_bActive == o->m_bActive &&
-           m_bListen == o->m_bListen && m_bSortMsn == o->m_bSortMsn &&
-           m_bRemoteProgramming == o->m_bRemoteProgramming &&
-           m_nSpeechQuality == o->m_nSpeechQuality && m_bCallDeflection == o->m_bCallDeflection &&
-           m_iCallDeflection == o->m_iCallDeflection &&
-           m_nCallsTillCalldefelction == o->m_nCallsTillCalldefelction &&
-           m_bMessageOnCalldeflection == o->m_bMessageOnCalldeflection &&
-           m_bMessageOnFullAM == o->m_bMessageOnFullAM &&
-           m_strCallDeflectionNumber == o->m_strCallDeflectionNumber;
-}
-
-std::unique_ptr<CData> CData_AnswerMaschine::NewDeepCopy() const {
-    return std::make_unique<CData_AnswerMaschine>(*this);
-}
 
 int CData_AnswerMaschine::MoveFile(int direction, int /*format*/) {
     using namespace CData_Types;
@@ -77,42 +49,42 @@ int CData_AnswerMaschine::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
     case DataDir::ToBlock:
         return ToBlock(block);
     case DataDir::Request:
-        block[0] = kBlockId;
-        block[1] = 0;
-        return 2;
+        return BlockCursor::Request(block, kBlockId);
     default:
         return CData::MoveBlock(dataDir, block, arg);
     }
 }
 
 int CData_AnswerMaschine::ToBlock(std::uint8_t* block) const {
-    block[0] = kBlockId;
-    block[1] = 1;
-    block[2] = Byte(m_bActive);
-    block[3] = Byte(m_bListen);
-    block[4] = Byte(m_bRemoteProgramming);
-    block[5] = Byte(m_nSpeechQuality);
-    block[6] = Byte(Props().m_bCallDeflectionMode ? m_iCallDeflection : m_bCallDeflection);
-    block[7] = Byte(m_bSortMsn);
-    block[8] = Byte(m_nCallsTillCalldefelction + 1);
-    block[9] = Byte(m_bMessageOnCalldeflection);
-    block[10] = Byte(m_bMessageOnFullAM);
-    return BlockText::Put(block, 11, m_strCallDeflectionNumber, BlockText::Coding::Raw);
+    BlockCursor cursor(block, 0);
+    cursor.PutDataHead(kBlockId);
+    cursor.PutByte(m_bActive);
+    cursor.PutByte(m_bListen);
+    cursor.PutByte(m_bRemoteProgramming);
+    cursor.PutByte(m_nSpeechQuality);
+    cursor.PutByte(Props().m_bCallDeflectionMode ? m_iCallDeflection : m_bCallDeflection);
+    cursor.PutByte(m_bSortMsn);
+    cursor.PutByte(m_nCallsTillCalldefelction + 1);
+    cursor.PutByte(m_bMessageOnCalldeflection);
+    cursor.PutByte(m_bMessageOnFullAM);
+    cursor.PutText(m_strCallDeflectionNumber, BlockCursor::Text::Plain);
+    return cursor.Position();
 }
 
 int CData_AnswerMaschine::FromBlock(const std::uint8_t* block) {
-    if (block[0] != kBlockId || block[1] != 1)
+    BlockCursor cursor(block, 0);
+    if (!cursor.ExpectDataHead(kBlockId))
         return 0;
-    m_bActive = block[2];
-    m_bListen = block[3];
-    m_bRemoteProgramming = block[4];
-    m_nSpeechQuality = block[5];
-    (Props().m_bCallDeflectionMode ? m_iCallDeflection : m_bCallDeflection) = block[6];
-    m_bSortMsn = block[7];
+    m_bActive = cursor.GetByte();
+    m_bListen = cursor.GetByte();
+    m_bRemoteProgramming = cursor.GetByte();
+    m_nSpeechQuality = cursor.GetByte();
+    (Props().m_bCallDeflectionMode ? m_iCallDeflection : m_bCallDeflection) = cursor.GetByte();
+    m_bSortMsn = cursor.GetByte();
     // The count travels one up; a received 0 would give an impossible count of -1.
-    m_nCallsTillCalldefelction = block[8] > 0 ? block[8] - 1 : 0;
-    m_bMessageOnCalldeflection = block[9];
-    m_bMessageOnFullAM = block[10];
-    return BlockText::Get(block, 11, kMaxCallDeflectionNumber, m_strCallDeflectionNumber,
-                          BlockText::Coding::Raw);
+    m_nCallsTillCalldefelction = std::max(cursor.GetByte() - 1, 0);
+    m_bMessageOnCalldeflection = cursor.GetByte();
+    m_bMessageOnFullAM = cursor.GetByte();
+    cursor.GetText(m_strCallDeflectionNumber, kMaxCallDeflectionNumber, BlockCursor::Text::Plain);
+    return cursor.Position();
 }

@@ -1,25 +1,21 @@
 #pragma once
 
-#include "data/CData.h"
+#include "data/Record.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 
 // General settings of the telephone's answering machine (document section AnswerMaschine_...,
 // block 0xA0 without index). Switches hold 0 or 1.
-class CData_AnswerMaschine : public CData {
+class CData_AnswerMaschine : public Record<CData_AnswerMaschine> {
 public:
+    static constexpr std::string_view kWord = "AnswerMaschine";
     static constexpr std::uint8_t kBlockId = 0xA0;
     // Longest deflection number taken from a block.
     static constexpr std::size_t kMaxCallDeflectionNumber = 26;
 
-    CData_AnswerMaschine();
-
-    void SetIndex(std::uint32_t index);
-
-    bool operator==(const CData& other) const override;
-    std::unique_ptr<CData> NewDeepCopy() const override;
     int MoveFile(int direction, int format) override;
     // The block carries iCallDeflection instead of CallDeflection on models with the deflection
     // mode (Props().m_bCallDeflectionMode).
@@ -38,6 +34,12 @@ public:
     int m_bMessageOnCalldeflection = 0;
     int m_bMessageOnFullAM = 0;
     std::string m_strCallDeflectionNumber;
+
+    auto Fields() const {
+        return std::tie(m_bActive, m_bListen, m_bSortMsn, m_bRemoteProgramming, m_nSpeechQuality,
+                        m_bCallDeflection, m_iCallDeflection, m_nCallsTillCalldefelction,
+                        m_bMessageOnCalldeflection, m_bMessageOnFullAM, m_strCallDeflectionNumber);
+    }
 
 private:
     int ToBlock(std::uint8_t* block) const;

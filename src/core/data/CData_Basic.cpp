@@ -1,6 +1,5 @@
 #include "data/CData_Basic.h"
 
-#include "app/CTF10CfApp.h"
 #include "common_files/StringSource.h"
 #include "common_files/Trace.h"
 #include "data/BlockCursor.h"
@@ -351,7 +350,7 @@ int CData_Basic::BlockIdOf(int part) {
     case 7:
         return props.m_bSmsExt2 ? 0x41 : 0x40;
     case 8:
-        return TheApp().m_strOem == "ORVEX" && props.m_bVoiceBoxNo ? 0x37 : 0x35;
+        return props.m_edition == Edition::Orvex && props.m_bVoiceBoxNo ? 0x37 : 0x35;
     default:
         return -1;
     }
@@ -397,7 +396,7 @@ void CData_Basic::MovePart(int part, BlockCursor& cursor, bool build) {
     (this->*kMovers[static_cast<std::size_t>(part)])(cursor, build);
 }
 
-// Part 0, block 0x30.
+// Basic block 0: 0x30.
 void CData_Basic::MoveSwitches(BlockCursor& cursor, bool build) {
     for (int* field : {&m_bAutoExt, &m_bPabxAtLowPower, &m_bFreeSpeakSilence, &m_bKM1,
                        &m_nDialFilterUse, &m_nDialLen})
@@ -410,7 +409,7 @@ void CData_Basic::MoveSwitches(BlockCursor& cursor, bool build) {
     }
 }
 
-// Part 1, block 0x31 or the extended tone block 0x39.
+// Basic block 1: 0x31 or the extended tone block 0x39.
 void CData_Basic::MoveTones(BlockCursor& cursor, bool build) {
     for (int* field : {&m_nToneKnock, &m_bToneError, &m_bToneQuit, &m_bKnockRepeat, &m_nSilence,
                        &m_nLoudBox, &m_nLoudHand, &m_nLoudKnock, &m_nLoudSilence})
@@ -424,7 +423,7 @@ void CData_Basic::MoveTones(BlockCursor& cursor, bool build) {
     }
 }
 
-// Part 2, block 0x32: the mode in the high and the repeat count in the low four bits.
+// Basic block 2: 0x32: the mode in the high and the repeat count in the low four bits.
 void CData_Basic::MoveLcr(BlockCursor& cursor, bool build) {
     MoveByte(cursor, build, m_bLcr);
     if (build) {
@@ -436,7 +435,7 @@ void CData_Basic::MoveLcr(BlockCursor& cursor, bool build) {
     m_nLcrRepeat = both & 0x0F;
 }
 
-// Part 3, block 0x33.
+// Basic block 3: 0x33.
 void CData_Basic::MoveHeadSet(BlockCursor& cursor, bool build) {
     MoveByte(cursor, build, m_bLetterLarge);
     MoveByte(cursor, build, Props().m_bHeadSetTypes ? m_nHeadSet : m_bHeadSet);
@@ -447,7 +446,7 @@ void CData_Basic::MoveHeadSet(BlockCursor& cursor, bool build) {
         MoveByte(cursor, build, m_nAutoAnswerTime);
 }
 
-// Part 4, block 0x34.
+// Basic block 4: 0x34.
 void CData_Basic::MoveDisplay(BlockCursor& cursor, bool build) {
     for (int* field : {&m_bDispNumberOut, &m_bDispNumberIn, &m_nDispCall, &m_nDispCharge})
         MoveByte(cursor, build, *field);
@@ -456,7 +455,7 @@ void CData_Basic::MoveDisplay(BlockCursor& cursor, bool build) {
         MoveByte(cursor, build, m_nDisplayLanguage);
 }
 
-// Part 5, block 0x38: charge multiplier, charge text, codes and the charge counter trailer,
+// Basic block 5: 0x38: charge multiplier, charge text, codes and the charge counter trailer,
 // which older telephones leave out.
 void CData_Basic::MoveCharges(BlockCursor& cursor, bool build) {
     if (build) {
@@ -487,12 +486,12 @@ void CData_Basic::MoveCharges(BlockCursor& cursor, bool build) {
     }
 }
 
-// Part 6, block 0x11.
+// Basic block 6: 0x11.
 void CData_Basic::MoveUnitName(BlockCursor& cursor, bool build) {
     MoveText(cursor, build, m_strUnitName, FieldFormats::kUnitName.MaxLength(), Text::Converted);
 }
 
-// Part 7, block 0x40, or 0x41 with the second SMS capability.
+// Basic block 7: 0x40, or 0x41 with the second SMS capability.
 void CData_Basic::MoveSms(BlockCursor& cursor, bool build) {
     const std::size_t extLimit = FieldFormats::kSmsServiceNoExt.MaxLength();
     MoveText(cursor, build, m_strSmsServiceNo, FieldFormats::kSmsServiceNo.MaxLength(),
@@ -504,7 +503,7 @@ void CData_Basic::MoveSms(BlockCursor& cursor, bool build) {
     MoveText(cursor, build, m_strSmsServiceNo3, extLimit, Text::Plain);
 }
 
-// Part 8, block 0x35 or 0x37: the telephone's byte says "no link end info", hence inverted.
+// Basic block 8: 0x35 or 0x37: the telephone's byte says "no link end info", hence inverted.
 void CData_Basic::MoveKeypad(BlockCursor& cursor, bool build) {
     MoveByte(cursor, build, m_nKeypad);
     if (build)

@@ -13,10 +13,10 @@ class BlockCursor;
 // tones, display options, least-cost routing, PABX type, headset, SMS service numbers, the unit
 // name and the configuration PIN. One per data set (section "Basic_00000000").
 //
-// Its wire form is split into parts, chosen by the arg of MoveBlock: part 0 to part 8, each
-// with its own block, and the PIN block (kPinPart). Which fields exist in the document and in
-// the blocks follows the program-wide phone-type properties (Props()); part 8's block id also
-// follows the edition's OEM name (TheApp().m_strOem).
+// Its wire form is split into the basic blocks 0 to 8, chosen by the arg of MoveBlock, each
+// with its own block id, and the PIN block (kPinPart). Which fields exist in the document and in
+// the blocks follows the program-wide phone-type properties (Props()); basic block 8's id also
+// follows the edition the properties were derived for (m_edition).
 class CData_Basic : public CData {
 public:
     static constexpr int kPartCount = 9;

@@ -6,19 +6,6 @@ namespace {
 constexpr unsigned kCallFilterText = 274;
 } // namespace
 
-CData_CallFilter::CData_CallFilter() {
-    MakeName("CallFilter");
-}
-
-void CData_CallFilter::SetIndex(std::uint32_t index) {
-    m_nId = index;
-    MakeName("CallFilter");
-}
-
-std::unique_ptr<CData> CData_CallFilter::NewDeepCopy() const {
-    return std::make_unique<CData_CallFilter>(*this);
-}
-
 std::string CData_CallFilter::GetInfo(int which) const {
     switch (which) {
     case 0:

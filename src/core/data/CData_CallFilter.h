@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CData_Filter.h"
+#include "data/Record.h"
 
 #include <cstdint>
 #include <memory>
@@ -8,15 +9,11 @@
 
 // One of the five call filters: a number whose incoming calls the filter mode acts on (ids 0..4;
 // document section CallFilter_..., block 0x65 with the id as index).
-class CData_CallFilter : public CData_Filter {
+class CData_CallFilter : public Record<CData_CallFilter, CData_Filter> {
 public:
+    static constexpr std::string_view kWord = "CallFilter";
     static constexpr std::uint8_t kBlockId = 0x65;
 
-    CData_CallFilter();
-
-    void SetIndex(std::uint32_t index);
-
-    std::unique_ptr<CData> NewDeepCopy() const override;
     // 0 the name of the filter with its number, 1 the number; others the base text.
     std::string GetInfo(int which) const override;
 

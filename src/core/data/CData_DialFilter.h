@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CData_Filter.h"
+#include "data/Record.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,15 +10,11 @@
 // One of the fourteen dial filters: a number or prefix that outgoing dialling is compared with
 // (ids 0..13 in two groups of seven; document section DialFilter_..., block 0x61 with the id as
 // index).
-class CData_DialFilter : public CData_Filter {
+class CData_DialFilter : public Record<CData_DialFilter, CData_Filter> {
 public:
+    static constexpr std::string_view kWord = "DialFilter";
     static constexpr std::uint8_t kBlockId = 0x61;
 
-    CData_DialFilter();
-
-    void SetIndex(std::uint32_t index);
-
-    std::unique_ptr<CData> NewDeepCopy() const override;
     // 0 the name of the filter group with the number within the group (1..7), 1 the number;
     // others the base text.
     std::string GetInfo(int which) const override;

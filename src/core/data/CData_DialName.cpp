@@ -1,7 +1,7 @@
 #include "data/CData_DialName.h"
 
 #include "common_files/StringSource.h"
-#include "data/BlockText.h"
+#include "data/BlockCursor.h"
 #include "data/CData_FileExRam.h"
 #include "data/CData_MsnPara.h"
 #include "data/DocumentMsnRecords.h"
@@ -33,27 +33,6 @@ std::uint8_t BlockId() {
 }
 
 } // namespace
-
-CData_DialName::CData_DialName() {
-    MakeName("DialName");
-}
-
-void CData_DialName::SetIndex(std::uint32_t index) {
-    m_nId = index;
-    MakeName("DialName");
-}
-
-bool CData_DialName::operator==(const CData& other) const {
-    const auto* entry = dynamic_cast<const CData_DialName*>(&other);
-    return entry != nullptr && CData::operator==(other) && m_nLoud == entry->m_nLoud &&
-           m_nMelodyExt == entry->m_nMelodyExt && m_nMsnGo == entry->m_nMsnGo &&
-           m_strName == entry->m_strName && m_strMsnExt == entry->m_strMsnExt &&
-           m_strInfotext == entry->m_strInfotext;
-}
-
-std::unique_ptr<CData> CData_DialName::NewDeepCopy() const {
-    return std::make_unique<CData_DialName>(*this);
-}
 
 int CData_DialName::MoveFile(int direction, int format) {
     if (direction != 0) {
@@ -152,10 +131,7 @@ int CData_DialName::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
     case DataDir::ToBlock:
         return WriteBlock(block);
     case DataDir::Request:
-        block[0] = BlockId();
-        block[1] = 0;
-        block[2] = static_cast<std::uint8_t>(m_nId);
-        return 3;
+        return BlockCursor::Request(block, BlockId(), static_cast<int>(m_nId));
     case DataDir::PhonebookOneByte:
         block[0] = kPhonebookByte;
         return 1;
@@ -165,41 +141,36 @@ int CData_DialName::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
 }
 
 int CData_DialName::ReadBlock(const std::uint8_t* block) {
-    using BlockText::Coding;
-    if (block[0] != BlockId() || block[1] != 1 || block[2] != m_nId)
+    using Text = BlockCursor::Text;
+    BlockCursor cursor(block, 0);
+    const bool head = cursor.ExpectDataHead(BlockId());
+    if (!cursor.Expect(static_cast<int>(m_nId)) || !head)
         return 0;
-    m_nMelodyExt = block[3];
-    m_nLoud = block[4];
-    int position = 5;
+    m_nMelodyExt = cursor.GetByte();
+    m_nLoud = cursor.GetByte();
     if (Props().HasMsnSelection())
-        m_nMsnGo = block[position++];
-    position = BlockText::Get(block, position, kMaxName, m_strName, Coding::PhoneCharSet);
-    position = BlockText::Get(block, position, kMaxMsnExt, m_strMsnExt, Coding::Raw);
+        m_nMsnGo = cursor.GetByte();
+    cursor.GetText(m_strName, kMaxName, Text::Converted);
+    cursor.GetText(m_strMsnExt, kMaxMsnExt, Text::Plain);
     if (HasInfoText())
-        position =
-            BlockText::Get(block, position, kMaxInfotext, m_strInfotext, Coding::PhoneCharSet);
-    return position;
+        cursor.GetText(m_strInfotext, kMaxInfotext, Text::Converted);
+    return cursor.Position();
 }
 
 int CData_DialName::WriteBlock(std::uint8_t* block) const {
-    using BlockText::Coding;
-    block[0] = BlockId();
-    block[1] = 1;
-    block[2] = static_cast<std::uint8_t>(m_nId);
-    block[3] = static_cast<std::uint8_t>(m_nMelodyExt);
-    block[4] = static_cast<std::uint8_t>(m_nLoud);
-    int position = 5;
+    using Text = BlockCursor::Text;
+    BlockCursor cursor(block, 0);
+    cursor.PutDataHead(BlockId());
+    cursor.PutByte(static_cast<int>(m_nId));
+    cursor.PutByte(m_nMelodyExt);
+    cursor.PutByte(m_nLoud);
     if (Props().HasMsnSelection())
-        block[position++] = static_cast<std::uint8_t>(m_nMsnGo);
-    position = BlockText::Put(block, position, std::string_view(m_strName).substr(0, kMaxName),
-                              Coding::PhoneCharSet);
-    position = BlockText::Put(block, position, std::string_view(m_strMsnExt).substr(0, kMaxMsnExt),
-                              Coding::Raw);
+        cursor.PutByte(m_nMsnGo);
+    cursor.PutText(std::string_view(m_strName).substr(0, kMaxName), Text::Converted);
+    cursor.PutText(std::string_view(m_strMsnExt).substr(0, kMaxMsnExt), Text::Plain);
     if (HasInfoText())
-        position =
-            BlockText::Put(block, position, std::string_view(m_strInfotext).substr(0, kMaxInfotext),
-                           Coding::PhoneCharSet);
-    return position;
+        cursor.PutText(std::string_view(m_strInfotext).substr(0, kMaxInfotext), Text::Converted);
+    return cursor.Position();
 }
 
 std::string CData_DialName::GetInfo(int which) const {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "data/CData.h"
+#include "data/Record.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 // One phonebook entry (section word "DialName"; id = position in the sorted phonebook, 0..249;
 // block 0x22 on models with entry texts, else 0x21). Held by the phonebook list.
@@ -13,19 +14,15 @@
 // Which fields exist depends on the phone-type properties: the MSN selection byte `MsnGo` only
 // with firmware 2000 or later (Props().HasMsnSelection()), the entry text `Infotext` only with
 // Props().m_bInfoText.
-class CData_DialName : public CData {
+class CData_DialName : public Record<CData_DialName> {
 public:
+    static constexpr std::string_view kWord = "DialName";
     static constexpr std::uint8_t kBlockId = 0x21;
     static constexpr std::uint8_t kBlockIdWithText = 0x22;
     static constexpr std::uint8_t kPhonebookByte = 0x20;
     static constexpr std::uint32_t kOldestLayoutOffset = 587202560; // 0x23000000
 
-    CData_DialName();
-    void SetIndex(std::uint32_t index);
-
-    bool operator==(const CData& other) const override;
     // A new entry with the same id, section name and fields.
-    std::unique_ptr<CData> NewDeepCopy() const override;
     // Format 0 (current layout, reading and writing), own section: MelodyExt, Loud, Name, MsnExt,
     // then MsnGo and Infotext where the model has them. Format 1 (reading only): section
     // "DialName_<id + 1>" in decimal, keys MelodyExt, Loud, Name and "Msn" for the number.
@@ -49,6 +46,10 @@ public:
     std::string m_strName;
     std::string m_strMsnExt;
     std::string m_strInfotext;
+
+    auto Fields() const {
+        return std::tie(m_nLoud, m_nMelodyExt, m_nMsnGo, m_strName, m_strMsnExt, m_strInfotext);
+    }
 
 private:
     int ReadCurrentLayout();

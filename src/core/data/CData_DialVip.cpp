@@ -1,6 +1,6 @@
 #include "data/CData_DialVip.h"
 
-#include "data/BlockText.h"
+#include "data/BlockCursor.h"
 #include "data/CData_FileExRam.h"
 #include "phonetype/PhoneTypeProperties.h"
 #include "types/CData_Types.h"
@@ -9,21 +9,6 @@ namespace {
 constexpr std::size_t kMaxMsn = 26;
 constexpr std::size_t kMaxName = 20;
 } // namespace
-
-CData_DialVip::CData_DialVip() {
-    MakeName("DialVip");
-}
-
-void CData_DialVip::SetIndex(std::uint32_t index) {
-    m_nId = index;
-    MakeName("DialVip");
-}
-
-bool CData_DialVip::operator==(const CData& other) const {
-    const auto* vip = dynamic_cast<const CData_DialVip*>(&other);
-    return vip != nullptr && CData::operator==(other) && m_strMsn == vip->m_strMsn &&
-           m_strName == vip->m_strName;
-}
 
 int CData_DialVip::MoveFile(int direction, int /*format*/) {
     CData_FileExRam& file = FileStore();
@@ -41,29 +26,26 @@ int CData_DialVip::MoveFile(int direction, int /*format*/) {
 }
 
 int CData_DialVip::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
-    using BlockText::Coding;
-    const auto index = static_cast<std::uint8_t>(m_nId);
+    using Text = BlockCursor::Text;
+    const int index = static_cast<int>(m_nId);
+    BlockCursor cursor(block, 0);
     switch (dataDir) {
     case DataDir::FromBlock: {
-        if (block[0] != kBlockId || block[1] != 1 || block[2] != m_nId)
+        const bool head = cursor.ExpectDataHead(kBlockId);
+        if (!cursor.Expect(index) || !head)
             return 0;
-        const int position = BlockText::Get(block, 3, kMaxMsn, m_strMsn, Coding::Raw);
-        return BlockText::Get(block, position, kMaxName, m_strName, Coding::PhoneCharSet);
+        cursor.GetText(m_strMsn, kMaxMsn, Text::Plain);
+        cursor.GetText(m_strName, kMaxName, Text::Converted);
+        return cursor.Position();
     }
-    case DataDir::ToBlock: {
-        block[0] = kBlockId;
-        block[1] = 1;
-        block[2] = index;
-        const int position =
-            BlockText::Put(block, 3, std::string_view(m_strMsn).substr(0, kMaxMsn), Coding::Raw);
-        return BlockText::Put(block, position, std::string_view(m_strName).substr(0, kMaxName),
-                              Coding::PhoneCharSet);
-    }
+    case DataDir::ToBlock:
+        cursor.PutDataHead(kBlockId);
+        cursor.PutByte(index);
+        cursor.PutText(std::string_view(m_strMsn).substr(0, kMaxMsn), Text::Plain);
+        cursor.PutText(std::string_view(m_strName).substr(0, kMaxName), Text::Converted);
+        return cursor.Position();
     case DataDir::Request:
-        block[0] = kBlockId;
-        block[1] = 0;
-        block[2] = index;
-        return 3;
+        return BlockCursor::Request(block, kBlockId, index);
     default:
         return CData::MoveBlock(dataDir, block, arg);
     }

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "data/CData.h"
+#include "data/Record.h"
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 // One of the ten VIP entries of the configuration (section word "DialVip", block 0x62, ids 0..9).
-class CData_DialVip : public CData {
+class CData_DialVip : public Record<CData_DialVip> {
 public:
+    static constexpr std::string_view kWord = "DialVip";
     static constexpr std::uint8_t kBlockId = 0x62;
 
-    CData_DialVip();
-    void SetIndex(std::uint32_t index);
-
-    bool operator==(const CData& other) const override;
     // Keys "Msn" then "Name".
     int MoveFile(int direction, int format) override;
     // Head 0x62, 1, id; then Msn (at most 26, unconverted) and Name (at most 20, telephone
@@ -24,4 +22,6 @@ public:
 
     std::string m_strMsn;
     std::string m_strName;
+
+    auto Fields() const { return std::tie(m_strMsn, m_strName); }
 };

@@ -1,7 +1,8 @@
 #include "data/CData_Key.h"
 
-#include "app/CTF10CfApp.h"
+#include "data/BlockCursor.h"
 #include "phonetype/PhoneTypeCode.h"
+#include "phonetype/PhoneTypeProperties.h"
 
 namespace {
 
@@ -44,19 +45,6 @@ bool HasTenKeys(int phoneType) {
 
 } // namespace
 
-CData_Key::CData_Key() {
-    MakeName("Key");
-}
-
-void CData_Key::SetIndex(std::uint32_t index) {
-    m_nId = index;
-    MakeName("Key");
-}
-
-std::unique_ptr<CData> CData_Key::NewDeepCopy() const {
-    return std::make_unique<CData_Key>(*this);
-}
-
 std::string CData_Key::KeyLabel(std::uint32_t index, int phoneType) {
     std::string label;
     // Indexes a model does not use fall back to the general labels.
@@ -69,14 +57,17 @@ std::string CData_Key::KeyLabel(std::uint32_t index, int phoneType) {
 }
 
 int CData_Key::PutHead(std::uint8_t* block, std::uint8_t kind) const {
-    block[0] = kBlockId;
-    block[1] = kind;
-    block[2] = static_cast<std::uint8_t>(m_nId);
-    return 3;
+    BlockCursor cursor(block, 0);
+    cursor.PutByte(kBlockId);
+    cursor.PutByte(kind);
+    cursor.PutByte(static_cast<int>(m_nId));
+    return cursor.Position();
 }
 
 bool CData_Key::IsOwnHead(const std::uint8_t* block) const {
-    return block[0] == kBlockId && block[1] == 1 && block[2] == m_nId;
+    BlockCursor cursor(block, 0);
+    const bool head = cursor.ExpectDataHead(kBlockId);
+    return cursor.Expect(static_cast<int>(m_nId)) && head;
 }
 
 void CData_Key::TakeReceivedName(std::string name) {
@@ -87,5 +78,5 @@ void CData_Key::TakeReceivedName(std::string name) {
 }
 
 std::string CData_Key::Label() const {
-    return KeyLabel(m_nId, TheApp().PhoneType());
+    return KeyLabel(m_nId, Props().m_nPhoneType);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/KeyRecord.h"
+#include "data/Record.h"
 
 #include <cstdint>
 #include <memory>
@@ -8,15 +9,11 @@
 
 // A programmable key of the telephone (section word "Key", block 0x80, index 0 to 61; the
 // telephone model decides how many are in use). Fields and layouts: KeyRecord.
-class CData_Key : public KeyRecord {
+class CData_Key : public Record<CData_Key, KeyRecord> {
 public:
+    static constexpr std::string_view kWord = "Key";
     static constexpr std::uint8_t kBlockId = 0x80;
     static constexpr std::uint32_t kCount = 62;
-
-    CData_Key();
-    void SetIndex(std::uint32_t index);
-
-    std::unique_ptr<CData> NewDeepCopy() const override;
 
     // The label of a key on a telephone type: "1" to "7", "1a" to "7a", "T1" to "T24" and
     // "T1a" to "T24a" (first-kind module); "1" to "5", "1a" to "5a" on TX08, TX08U, TX20, TX22,

@@ -1,22 +1,11 @@
 #include "data/CData_KeyKM2.h"
 
+#include "data/BlockCursor.h"
+
 namespace {
 constexpr std::uint32_t kFirstLed = 20;
 constexpr std::uint32_t kFirstSecondLevel = 22;
 } // namespace
-
-CData_KeyKM2::CData_KeyKM2() {
-    MakeName("KeyKM2");
-}
-
-void CData_KeyKM2::SetIndex(std::uint32_t index) {
-    m_nId = index;
-    MakeName("KeyKM2");
-}
-
-std::unique_ptr<CData> CData_KeyKM2::NewDeepCopy() const {
-    return std::make_unique<CData_KeyKM2>(*this);
-}
 
 std::uint8_t CData_KeyKM2::ModuleNumber() const {
     return static_cast<std::uint8_t>(m_nId / kKeysPerModule + 1);
@@ -36,16 +25,17 @@ std::string CData_KeyKM2::KeyLabel(std::uint32_t index) {
 }
 
 int CData_KeyKM2::PutHead(std::uint8_t* block, std::uint8_t kind) const {
-    block[0] = kBlockId;
-    block[1] = kind;
-    block[2] = ModuleNumber();
-    block[3] = ModulePosition();
-    return 4;
+    BlockCursor cursor(block, 0);
+    for (const int value : {int{kBlockId}, int{kind}, int{ModuleNumber()}, int{ModulePosition()}})
+        cursor.PutByte(value);
+    return cursor.Position();
 }
 
 bool CData_KeyKM2::IsOwnHead(const std::uint8_t* block) const {
-    return block[0] == kBlockId && block[1] == 1 && block[2] == ModuleNumber() &&
-           block[3] == ModulePosition();
+    BlockCursor cursor(block, 0);
+    const bool head = cursor.ExpectDataHead(kBlockId);
+    const bool module = cursor.Expect(ModuleNumber());
+    return cursor.Expect(ModulePosition()) && module && head;
 }
 
 void CData_KeyKM2::TakeReceivedName(std::string name) {

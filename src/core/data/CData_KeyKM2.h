@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/KeyRecord.h"
+#include "data/Record.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,16 +10,12 @@
 // A key of a second-kind key extension module (section word "KeyKM2", block 0x90, index 0 to
 // 125; module m of 1 to 3 holds the indexes 42 * (m - 1) to 42 * m - 1). Fields and layouts:
 // KeyRecord; the block head carries the module number and the position within the module.
-class CData_KeyKM2 : public KeyRecord {
+class CData_KeyKM2 : public Record<CData_KeyKM2, KeyRecord> {
 public:
+    static constexpr std::string_view kWord = "KeyKM2";
     static constexpr std::uint8_t kBlockId = 0x90;
     static constexpr std::uint32_t kKeysPerModule = 42;
     static constexpr std::uint32_t kCount = 3 * kKeysPerModule;
-
-    CData_KeyKM2();
-    void SetIndex(std::uint32_t index);
-
-    std::unique_ptr<CData> NewDeepCopy() const override;
 
     // 1 to 3.
     std::uint8_t ModuleNumber() const;

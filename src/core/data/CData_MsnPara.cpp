@@ -1,19 +1,16 @@
 #include "data/CData_MsnPara.h"
 
-#include "app/CTF10CfApp.h"
 #include "common_files/StringSource.h"
-#include "data/CData_CharSet.h"
+#include "data/BlockCursor.h"
 #include "data/CData_FileExRam.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "phonetype/PhoneTypeProperties.h"
 #include "types/CData_Types.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-constexpr int kFullCharSet = 1;
 // Length byte in front of the two-byte charge limit.
 constexpr std::uint8_t kTaxLimitLength = 0x02;
 
@@ -57,77 +54,6 @@ void MoveText(bool read, const std::string& section, const char* key, std::strin
     reader(value, text.c_str());
 }
 
-// Writes the fields of a data block in order; never beyond the block's 256 bytes.
-class BlockWriter {
-public:
-    explicit BlockWriter(std::uint8_t* block) : m_block(block) {}
-
-    void Byte(int value) {
-        if (m_pos < CData::kBlockSize)
-            m_block[m_pos++] = static_cast<std::uint8_t>(value);
-    }
-    void Word(int value) {
-        Byte(value >> 8);
-        Byte(value);
-    }
-    void Long(std::uint32_t value) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            Byte(static_cast<int>(value >> shift));
-    }
-    // Length byte and at most limit characters, optionally in the telephone's character set.
-    void Text(const std::string& text, std::size_t limit, bool phoneCharSet) {
-        const std::size_t room = m_pos < CData::kBlockSize ? CData::kBlockSize - m_pos - 1 : 0;
-        const std::size_t length = std::min({text.size(), limit, room});
-        Byte(static_cast<int>(length));
-        std::copy_n(text.data(), length, m_block + m_pos);
-        if (phoneCharSet)
-            CData_CharSet::PcToPhone(m_block + m_pos, length, kFullCharSet);
-        m_pos += static_cast<int>(length);
-    }
-    int Length() const { return m_pos; }
-
-private:
-    std::uint8_t* m_block;
-    int m_pos = 0;
-};
-
-// Reads the fields of a data block in order, starting behind the head.
-class BlockReader {
-public:
-    BlockReader(const std::uint8_t* block, int pos) : m_block(block), m_pos(pos) {}
-
-    int Byte() { return m_pos < CData::kBlockSize ? m_block[m_pos++] : 0; }
-    int Word() {
-        const int high = Byte();
-        return high << 8 | Byte();
-    }
-    std::uint32_t Long() {
-        std::uint32_t value = 0;
-        for (int i = 0; i < 4; ++i)
-            value = value << 8 | static_cast<std::uint32_t>(Byte());
-        return value;
-    }
-    // Takes min(length byte, limit) characters and moves on by that many.
-    std::string Text(std::size_t limit, bool phoneCharSet) {
-        const std::size_t declared = static_cast<std::size_t>(Byte());
-        const std::size_t left =
-            m_pos < CData::kBlockSize ? static_cast<std::size_t>(CData::kBlockSize - m_pos) : 0;
-        const std::size_t length = std::min({declared, limit, left});
-        std::string text;
-        CData_CharSet::memcpycstr(text, m_block + m_pos, length);
-        if (phoneCharSet)
-            CData_CharSet::PhoneToPc(text.data(), text.size(), kFullCharSet);
-        m_pos += static_cast<int>(length);
-        return text;
-    }
-    void Skip(int count) { m_pos += count; }
-    int Position() const { return m_pos; }
-
-private:
-    const std::uint8_t* m_block;
-    int m_pos;
-};
-
 std::string FormatNumber(const char* format, long long value) {
     char text[32];
     std::snprintf(text, sizeof text, format, value);
@@ -135,29 +61,6 @@ std::string FormatNumber(const char* format, long long value) {
 }
 
 } // namespace
-
-CData_MsnPara::CData_MsnPara() {
-    MakeName("MsnPara");
-}
-
-void CData_MsnPara::SetIndex(std::uint32_t index) {
-    m_nId = index;
-    MakeName("MsnPara");
-}
-
-bool CData_MsnPara::operator==(const CData& other) const {
-    const auto* msn = dynamic_cast<const CData_MsnPara*>(&other);
-    return msn != nullptr && CData::operator==(other) && m_nLoud == msn->m_nLoud &&
-           m_nMelody == msn->m_nMelody && m_nLoudIntern == msn->m_nLoudIntern &&
-           m_nMelodyIntern == msn->m_nMelodyIntern && m_nPayCounter == msn->m_nPayCounter &&
-           m_strMsn == msn->m_strMsn && m_strTxt == msn->m_strTxt &&
-           m_strMsnAws == msn->m_strMsnAws && m_strCallDelectionNo == msn->m_strCallDelectionNo &&
-           m_nTaxLimit == msn->m_nTaxLimit;
-}
-
-std::unique_ptr<CData> CData_MsnPara::NewDeepCopy() const {
-    return std::make_unique<CData_MsnPara>(*this);
-}
 
 int CData_MsnPara::MoveFile(int direction, int /*format*/) {
     MoveFields(direction == 0);
@@ -190,58 +93,57 @@ int CData_MsnPara::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
     case DataDir::ToBlock:
         return WriteBlock(block);
     case DataDir::Request:
-        block[0] = kBlockId;
-        block[1] = 0x00;
-        block[2] = static_cast<std::uint8_t>(m_nId);
-        return 3;
+        return BlockCursor::Request(block, kBlockId, static_cast<int>(m_nId));
     default:
         return CData::MoveBlock(dataDir, block, arg);
     }
 }
 
 int CData_MsnPara::WriteBlock(std::uint8_t* block) const {
+    using Text = BlockCursor::Text;
     const PhoneTypeProperties& props = Props();
-    BlockWriter out(block);
-    out.Byte(kBlockId);
-    out.Byte(0x01);
-    out.Byte(static_cast<int>(m_nId));
-    out.Byte(m_nMelody);
-    out.Byte(m_nLoud);
+    BlockCursor out(block, 0);
+    out.PutDataHead(kBlockId);
+    out.PutByte(static_cast<int>(m_nId));
+    out.PutByte(m_nMelody);
+    out.PutByte(m_nLoud);
     if (props.m_bMsnIntern != 0) {
-        out.Byte(m_nMelodyIntern);
-        out.Byte(m_nLoudIntern);
+        out.PutByte(m_nMelodyIntern);
+        out.PutByte(m_nLoudIntern);
     }
-    out.Long(m_nPayCounter);
-    out.Text(m_strMsn, kNumberMax, false);
-    out.Text(m_strTxt, kTxtMax, true);
-    out.Text(m_strMsnAws, kNumberMax, false);
+    out.PutNumber(m_nPayCounter, 4);
+    out.PutText(std::string_view(m_strMsn).substr(0, kNumberMax), Text::Plain);
+    out.PutText(std::string_view(m_strTxt).substr(0, kTxtMax), Text::Converted);
+    out.PutText(std::string_view(m_strMsnAws).substr(0, kNumberMax), Text::Plain);
     if (props.m_bMsnDeflection != 0) {
-        out.Text(m_strCallDelectionNo, kNumberMax, false);
-        out.Byte(kTaxLimitLength);
-        out.Word(SentTaxLimit());
+        out.PutText(std::string_view(m_strCallDelectionNo).substr(0, kNumberMax), Text::Plain);
+        out.PutByte(kTaxLimitLength);
+        out.PutNumber(static_cast<std::uint32_t>(SentTaxLimit()), kTaxLimitLength);
     }
-    return out.Length();
+    return out.Position();
 }
 
 int CData_MsnPara::ReadBlock(const std::uint8_t* block) {
-    if (block[0] != kBlockId || block[1] != 0x01 || block[2] != static_cast<std::uint8_t>(m_nId))
+    using Text = BlockCursor::Text;
+    BlockCursor in(block, 0);
+    const bool head = in.ExpectDataHead(kBlockId);
+    if (!in.Expect(static_cast<std::uint8_t>(m_nId)) || !head)
         return 0;
     const PhoneTypeProperties& props = Props();
-    BlockReader in(block, 3);
-    m_nMelody = in.Byte();
-    m_nLoud = in.Byte();
+    m_nMelody = in.GetByte();
+    m_nLoud = in.GetByte();
     if (props.m_bMsnIntern != 0) {
-        m_nMelodyIntern = in.Byte();
-        m_nLoudIntern = in.Byte();
+        m_nMelodyIntern = in.GetByte();
+        m_nLoudIntern = in.GetByte();
     }
-    m_nPayCounter = in.Long();
-    m_strMsn = in.Text(kNumberMax, false);
-    m_strTxt = in.Text(kTxtMax, true);
-    m_strMsnAws = in.Text(kNumberMax, false);
+    m_nPayCounter = in.GetNumber(4);
+    in.GetText(m_strMsn, kNumberMax, Text::Plain);
+    in.GetText(m_strTxt, kTxtMax, Text::Converted);
+    in.GetText(m_strMsnAws, kNumberMax, Text::Plain);
     if (props.m_bMsnDeflection != 0) {
-        m_strCallDelectionNo = in.Text(kNumberMax, false);
-        in.Skip(1);
-        m_nTaxLimit = in.Word();
+        in.GetText(m_strCallDelectionNo, kNumberMax, Text::Plain);
+        in.GetByte(); // the limit's length byte; the limit always has two bytes
+        m_nTaxLimit = static_cast<int>(in.GetNumber(2));
     }
     return in.Position();
 }
@@ -277,7 +179,7 @@ std::string CData_MsnPara::GetInfo(int which) const {
 }
 
 int CData_MsnPara::SentTaxLimit() const {
-    const int phoneType = TheApp().PhoneType();
+    const int phoneType = Props().m_nPhoneType;
     return phoneType == kPhoneTX08 || phoneType == kPhoneTX08U ? 0 : m_nTaxLimit;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "common_files/ResourceIds.h"
-#include "data/CData.h"
+#include "data/Record.h"
 #include "types/FieldFormat.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 
 // The settings of one MSN (one of the telephone's own numbers): ringing for external and
 // internal calls, charge counter, the number, its display text, forwarding and deflection
@@ -15,19 +16,14 @@
 // Document section "MsnPara_%08X"; wire block 0x60 with the index in byte 2. The internal
 // ringing (m_bMsnIntern) and the deflection and limit fields (m_bMsnDeflection) exist in the
 // block only on telephones that have them; the document always keeps the latter two.
-class CData_MsnPara : public CData {
+class CData_MsnPara : public Record<CData_MsnPara> {
 public:
+    static constexpr std::string_view kWord = "MsnPara";
     static constexpr std::uint8_t kBlockId = 0x60;
     static constexpr int kRecordCount = 10;
     static constexpr std::size_t kNumberMax = FieldFormats::kMsnNumber.maxLength;
     static constexpr std::size_t kTxtMax = FieldFormats::kMsnTxt.maxLength;
 
-    CData_MsnPara();
-
-    void SetIndex(std::uint32_t index);
-
-    bool operator==(const CData& other) const override;
-    std::unique_ptr<CData> NewDeepCopy() const override;
     // Keys Loud, Melody, [LoudIntern, MelodyIntern], PayCounter, Msn, Txt, MsnAws,
     // CallDelectionNo, TaxLimit. Always 1.
     int MoveFile(int direction, int format) override;
@@ -49,6 +45,11 @@ public:
     // 0 means no limit. A telephone without charge limits (TX08, TX08U) is sent 0; the record
     // keeps its value, so that showing the list never changes the document.
     int m_nTaxLimit = 0;
+
+    auto Fields() const {
+        return std::tie(m_nLoud, m_nMelody, m_nLoudIntern, m_nMelodyIntern, m_nPayCounter, m_strMsn,
+                        m_strTxt, m_strMsnAws, m_strCallDelectionNo, m_nTaxLimit);
+    }
 
 private:
     void MoveFields(bool read);

@@ -1,23 +1,6 @@
 #include "data/CData_PinReset.h"
 
-#include <algorithm>
-
-CData_PinReset::CData_PinReset() {
-    MakeName("PinReset");
-}
-
-void CData_PinReset::SetIndex(std::uint32_t index) {
-    m_nId = index;
-    MakeName("PinReset");
-}
-
-bool CData_PinReset::operator==(const CData& other) const {
-    return dynamic_cast<const CData_PinReset*>(&other) != nullptr && CData::operator==(other);
-}
-
-std::unique_ptr<CData> CData_PinReset::NewDeepCopy() const {
-    return std::make_unique<CData_PinReset>(*this);
-}
+#include "data/BlockCursor.h"
 
 int CData_PinReset::MoveFile(int /*direction*/, int /*format*/) {
     return 1;
@@ -29,11 +12,9 @@ int CData_PinReset::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
     if (dataDir != DataDir::ToBlock)
         return CData::MoveBlock(dataDir, block, arg);
     // Head, length byte and the trailing "P" leave the rest of the block for the PIN.
-    const std::size_t length = std::min<std::size_t>(m_strPin.size(), kBlockSize - 4);
-    block[0] = kBlockId;
-    block[1] = 0x01;
-    block[2] = static_cast<std::uint8_t>(length);
-    std::copy_n(m_strPin.data(), length, block + 3);
-    block[3 + length] = 'P';
-    return static_cast<int>(length) + 4;
+    BlockCursor cursor(block, 0);
+    cursor.PutDataHead(kBlockId);
+    cursor.PutText(std::string_view(m_strPin).substr(0, kBlockSize - 4), BlockCursor::Text::Plain);
+    cursor.PutByte('P');
+    return cursor.Position();
 }

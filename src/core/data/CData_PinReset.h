@@ -1,24 +1,19 @@
 #pragma once
 
-#include "data/CData.h"
+#include "data/Record.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 
 // The PIN reset command: one block 0x18 that carries a PIN and the letter "P". Never stored in
 // documents and never read from the telephone.
-class CData_PinReset : public CData {
+class CData_PinReset : public Record<CData_PinReset> {
 public:
+    static constexpr std::string_view kWord = "PinReset";
     static constexpr std::uint8_t kBlockId = 0x18;
 
-    CData_PinReset();
-
-    void SetIndex(std::uint32_t index);
-
-    // Compares the base only: the PIN is not part of the configuration.
-    bool operator==(const CData& other) const override;
-    std::unique_ptr<CData> NewDeepCopy() const override;
     // Nothing to store: 1.
     int MoveFile(int direction, int format) override;
     // Data block 0x18, 0x01, PIN length, PIN, "P". Reading and the request give 0.
@@ -26,4 +21,7 @@ public:
 
     // The telephone's factory PIN in a new record.
     std::string m_strPin = "6381";
+
+    // Compares the base only: the PIN is not part of the configuration.
+    auto Fields() const { return std::tie(); }
 };

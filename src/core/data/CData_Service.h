@@ -1,26 +1,21 @@
 #pragma once
 
-#include "data/CData.h"
+#include "data/Record.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <tuple>
 
 // The service command record: one block 0xFF with twelve command bytes. The first byte asks
 // the telephone to reset its charge counters; every block the configurator sends has the other
 // eleven at 0. Never stored in documents and never read from the telephone.
-class CData_Service : public CData {
+class CData_Service : public Record<CData_Service> {
 public:
+    static constexpr std::string_view kWord = "Service";
     static constexpr std::uint8_t kBlockId = 0xFF;
     static constexpr std::size_t kCommandCount = 12;
 
-    CData_Service();
-
-    void SetIndex(std::uint32_t index);
-
-    // Compares the base only: the commands are not part of the configuration.
-    bool operator==(const CData& other) const override;
-    std::unique_ptr<CData> NewDeepCopy() const override;
     // Nothing to store: 1.
     int MoveFile(int direction, int format) override;
     // Data block 0xFF, 0x01 and the twelve command bytes (14 bytes). Reading and the request
@@ -31,4 +26,7 @@ public:
     void SetPayCounterReset(int on) { m_nServiceCmd[0] = on != 0 ? 1 : 0; }
 
     std::array<std::uint8_t, kCommandCount> m_nServiceCmd{};
+
+    // Compares the base only: the commands are not part of the configuration.
+    auto Fields() const { return std::tie(); }
 };

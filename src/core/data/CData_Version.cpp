@@ -1,6 +1,5 @@
 #include "data/CData_Version.h"
 
-#include "app/CTF10CfApp.h"
 #include "common_files/Trace.h"
 #include "data/BlockCursor.h"
 #include "data/CData_FileExRam.h"
@@ -21,13 +20,7 @@ using Text = BlockCursor::Text;
 
 } // namespace
 
-CData_Version::EditionDefaults CData_Version::EditionDefaults::FromApp() {
-    const CTF10CfApp& app = TheApp();
-    return {app.m_strPhone, app.m_strOem, app.m_strCountry, app.m_strVersion,
-            app.Properties().m_bLcrSupport};
-}
-
-CData_Version::CData_Version() : CData_Version(EditionDefaults::FromApp()) {}
+CData_Version::CData_Version() : CData_Version(EditionDefaults{}) {}
 
 CData_Version::CData_Version(const EditionDefaults& defaults) {
     CData_Types::StrToPhoneType(m_nPhoneType, defaults.phone.c_str());
@@ -35,26 +28,6 @@ CData_Version::CData_Version(const EditionDefaults& defaults) {
     CData_Types::StrToCountry(m_nCountry, defaults.country.c_str());
     CData_Types::StrToVersion(m_strVersion, defaults.version.c_str());
     m_bLcrSupport = defaults.lcrSupport;
-    MakeName("Version");
-}
-
-void CData_Version::SetIndex(std::uint32_t index) {
-    m_nId = index;
-    MakeName("Version");
-}
-
-bool CData_Version::operator==(const CData& other) const {
-    const auto* version = dynamic_cast<const CData_Version*>(&other);
-    return version != nullptr && CData::operator==(other) &&
-           m_nPhoneType == version->m_nPhoneType && m_nOemType == version->m_nOemType &&
-           m_nCountry == version->m_nCountry && m_strSerialNo == version->m_strSerialNo &&
-           m_strVersion == version->m_strVersion && m_strRelease == version->m_strRelease &&
-           m_strOemString == version->m_strOemString && m_bLcrSupport == version->m_bLcrSupport &&
-           m_nDbVersion == version->m_nDbVersion;
-}
-
-std::unique_ptr<CData> CData_Version::NewDeepCopy() const {
-    return std::make_unique<CData_Version>(*this);
 }
 
 int CData_Version::MoveFile(int direction, int /*format*/) {
@@ -112,10 +85,7 @@ int CData_Version::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
     case DataDir::ToBlock:
         return BuildBlock(block);
     case DataDir::Request:
-        block[0] = kBlockId;
-        block[1] = 0x00;
-        block[2] = 0x00;
-        return 3;
+        return BlockCursor::Request(block, kBlockId, 0);
     default:
         return CData::MoveBlock(dataDir, block, arg);
     }

@@ -17,26 +17,6 @@ using Text = BlockCursor::Text;
 
 } // namespace
 
-CData_VersionModule::CData_VersionModule() {
-    MakeName("VersionModule");
-}
-
-void CData_VersionModule::SetIndex(std::uint32_t index) {
-    m_nId = index;
-    MakeName("VersionModule");
-}
-
-bool CData_VersionModule::operator==(const CData& other) const {
-    const auto* module = dynamic_cast<const CData_VersionModule*>(&other);
-    return module != nullptr && CData::operator==(other) &&
-           m_nModuleType == module->m_nModuleType && m_strVersion == module->m_strVersion &&
-           m_strRelease == module->m_strRelease && m_strSerialNo == module->m_strSerialNo;
-}
-
-std::unique_ptr<CData> CData_VersionModule::NewDeepCopy() const {
-    return std::make_unique<CData_VersionModule>(*this);
-}
-
 int CData_VersionModule::MoveFile(int direction, int /*format*/) {
     CData_FileExRam& file = FileStore();
     std::string text;
@@ -66,10 +46,7 @@ int CData_VersionModule::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
     case DataDir::ToBlock:
         return BuildBlock(block);
     case DataDir::Request:
-        block[0] = kBlockId;
-        block[1] = 0x00;
-        block[2] = static_cast<std::uint8_t>(m_nId);
-        return 3;
+        return BlockCursor::Request(block, kBlockId, static_cast<int>(m_nId));
     default:
         return CData::MoveBlock(dataDir, block, arg);
     }

@@ -14,25 +14,6 @@ constexpr std::size_t kNumberLimit = 26;
 
 } // namespace
 
-CData_VoiceMail::CData_VoiceMail() {
-    MakeName("VoiceMail");
-}
-
-void CData_VoiceMail::SetIndex(std::uint32_t index) {
-    m_nId = index;
-    MakeName("VoiceMail");
-}
-
-bool CData_VoiceMail::operator==(const CData& other) const {
-    const auto* voiceMail = dynamic_cast<const CData_VoiceMail*>(&other);
-    return voiceMail != nullptr && CData::operator==(other) &&
-           m_strVoiceMailClientNumber == voiceMail->m_strVoiceMailClientNumber;
-}
-
-std::unique_ptr<CData> CData_VoiceMail::NewDeepCopy() const {
-    return std::make_unique<CData_VoiceMail>(*this);
-}
-
 int CData_VoiceMail::MoveFile(int direction, int /*format*/) {
     if (direction != 0) {
         FileStore().PutString(GetName(), kKey, m_strVoiceMailClientNumber);

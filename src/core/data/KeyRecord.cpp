@@ -375,55 +375,54 @@ int KeyRecord::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
 }
 
 int KeyRecord::WriteData(std::uint8_t* block) {
-    int position = PutHead(block, 1);
-    block[position++] = static_cast<std::uint8_t>(m_nKeyUse);
+    BlockCursor cursor(block, PutHead(block, 1));
+    cursor.PutByte(m_nKeyUse);
     if (!KeyUse::IsValid(m_nKeyUse))
-        return position;
+        return cursor.Position();
+    PutUseFields(cursor);
     const UseLayout& use = kUses[m_nKeyUse];
-    const bool martix = Props().m_bOemMartix != 0;
-    if (use.payload == Payload::Channel) {
-        block[position++] =
-            martix ? ToBcd(m_nMartixPort) : static_cast<std::uint8_t>(m_nExtKeyChannel);
-        block[position++] = martix ? ToBcd(m_nMartixBChannel) : 0;
-    } else {
-        block[position++] = use.p1 != nullptr ? static_cast<std::uint8_t>(this->*use.p1) : 0;
-        block[position++] = use.p2 != nullptr ? static_cast<std::uint8_t>(this->*use.p2) : 0;
-    }
     switch (use.payload) {
     case Payload::Macro:
-        block[position++] = kMacroDataSize;
-        std::memcpy(block + position, m_macroData.data(), kMacroDataSize);
-        position += kMacroDataSize;
+        cursor.PutByte(kMacroDataSize);
+        cursor.PutBytes(m_macroData.data(), kMacroDataSize);
         break;
     case Payload::AbVoicebox:
-        position = PutLineAbVoicebox(block, position);
+        PutLineAbVoicebox(cursor);
         break;
     default:
-        position =
-            PutText(block, position, use.text ? std::string_view(this->*use.text) : "", false);
+        PutText(cursor, use.text ? std::string_view(this->*use.text) : "",
+                BlockCursor::Text::Plain);
         break;
     }
     if (Props().m_bKeyNames != 0) {
         const std::string& name = m_nKeyUse == KeyUse::Macro ? m_strMacroText : m_strKeyName;
-        position = PutText(block, position, name, true);
+        PutText(cursor, name, BlockCursor::Text::Converted);
     }
-    return position;
+    return cursor.Position();
 }
 
-int KeyRecord::PutText(std::uint8_t* block, int position, std::string_view text,
-                       bool phoneCharSet) const {
+// The two parameter bytes of the key function.
+void KeyRecord::PutUseFields(BlockCursor& cursor) const {
+    const UseLayout& use = kUses[m_nKeyUse];
+    if (use.payload == Payload::Channel) {
+        const bool martix = Props().m_bOemMartix != 0;
+        cursor.PutByte(martix ? ToBcd(m_nMartixPort) : m_nExtKeyChannel);
+        cursor.PutByte(martix ? ToBcd(m_nMartixBChannel) : 0);
+        return;
+    }
+    cursor.PutByte(use.p1 != nullptr ? this->*use.p1 : 0);
+    cursor.PutByte(use.p2 != nullptr ? this->*use.p2 : 0);
+}
+
+void KeyRecord::PutText(BlockCursor& cursor, std::string_view text, BlockCursor::Text kind) const {
     if (text.size() > kMaxBlockText) {
         Trace::Line(ClassName(), "MoveBlock() text too long, cut: " + std::string(text));
         text = text.substr(0, kMaxBlockText);
     }
-    block[position++] = static_cast<std::uint8_t>(text.size());
-    std::memcpy(block + position, text.data(), text.size());
-    if (phoneCharSet)
-        CData_CharSet::PcToPhone(block + position, text.size(), 1);
-    return position + static_cast<int>(text.size());
+    cursor.PutText(text, kind);
 }
 
-int KeyRecord::PutLineAbVoicebox(std::uint8_t* block, int position) {
+void KeyRecord::PutLineAbVoicebox(BlockCursor& cursor) {
     const std::string& text = m_strLineAbVoicebox;
     if (LineAbVoicebox::FitLength(text) < text.size())
         Trace::Line(ClassName(), "MoveBlock() LineAbVoicebox too long, cut: " + text);
@@ -431,24 +430,42 @@ int KeyRecord::PutLineAbVoicebox(std::uint8_t* block, int position) {
     if (packed.uncodedCount > 0)
         Trace::Line(ClassName(), "MoveBlock() LineAbVoicebox invalid char: " + text);
     m_lineAbPacked = packed.area;
-    block[position++] = static_cast<std::uint8_t>(packed.sentLength);
-    std::memcpy(block + position, m_lineAbPacked.data(), packed.sentLength);
-    return position + packed.sentLength;
+    cursor.PutByte(static_cast<int>(packed.sentLength));
+    cursor.PutBytes(m_lineAbPacked.data(), packed.sentLength);
 }
 
 int KeyRecord::ReadData(const std::uint8_t* block) {
     if (!IsOwnHead(block))
         return 0;
-    int position = HeadLength();
-    m_nKeyUse = block[position++];
+    BlockCursor cursor(block, HeadLength());
+    m_nKeyUse = cursor.GetByte();
     if (!KeyUse::IsValid(m_nKeyUse))
-        return position;
+        return cursor.Position();
+    GetUseFields(cursor);
     const UseLayout& use = kUses[m_nKeyUse];
-    const std::uint8_t p1 = block[position++];
-    const std::uint8_t p2 = block[position++];
+    if (use.payload == Payload::Macro)
+        GetMacro(cursor);
+    else if (use.payload == Payload::AbVoicebox)
+        GetLineAbVoicebox(cursor);
+    else if (use.text != nullptr)
+        cursor.GetText(this->*use.text, use.limit, BlockCursor::Text::Plain);
+    else
+        cursor.GetByte(); // the empty text's length byte
+    if (Props().m_bKeyNames != 0) {
+        std::string name;
+        cursor.GetText(name, ReceivedNameLimit(), BlockCursor::Text::Converted);
+        TakeReceivedName(std::move(name));
+    }
+    return cursor.Position();
+}
+
+void KeyRecord::GetUseFields(BlockCursor& cursor) {
+    const UseLayout& use = kUses[m_nKeyUse];
+    const int p1 = cursor.GetByte();
+    const int p2 = cursor.GetByte();
     if (use.payload == Payload::Channel && Props().m_bOemMartix != 0) {
-        m_nMartixPort = FromBcd(p1);
-        m_nMartixBChannel = FromBcd(p2);
+        m_nMartixPort = FromBcd(static_cast<std::uint8_t>(p1));
+        m_nMartixBChannel = FromBcd(static_cast<std::uint8_t>(p2));
     } else if (use.payload == Payload::Channel) {
         m_nExtKeyChannel = p1;
     }
@@ -458,48 +475,26 @@ int KeyRecord::ReadData(const std::uint8_t* block) {
         this->*use.p2 = p2;
     if (m_nKeyUse == KeyUse::Dial && (p1 < 1 || p1 > 3))
         m_nDialKeyUse = 1;
-    if (use.payload == Payload::Macro) {
-        position = GetMacro(block, position);
-    } else if (use.payload == Payload::AbVoicebox) {
-        position = GetLineAbVoicebox(block, position);
-    } else if (use.text != nullptr) {
-        const std::size_t length = std::min<std::size_t>(block[position++], use.limit);
-        CData_CharSet::memcpycstr(this->*use.text, block + position, length);
-        position += static_cast<int>(length);
-    } else {
-        ++position;
-    }
-    if (Props().m_bKeyNames != 0) {
-        const std::size_t length = std::min<std::size_t>(block[position++], ReceivedNameLimit());
-        std::uint8_t name[kMaxBlockText];
-        std::memcpy(name, block + position, length);
-        CData_CharSet::PhoneToPc(name, length, 1);
-        std::string text;
-        CData_CharSet::memcpycstr(text, name, length);
-        TakeReceivedName(std::move(text));
-        position += static_cast<int>(length);
-    }
-    return position;
 }
 
-int KeyRecord::GetMacro(const std::uint8_t* block, int position) {
-    const std::size_t length = std::min<std::size_t>(block[position++], kMaxReceivedMacro);
-    const std::size_t kept = std::min(length, kMacroDataSize);
+void KeyRecord::GetMacro(BlockCursor& cursor) {
+    const std::vector<std::uint8_t> code =
+        cursor.GetBytes(std::min<std::size_t>(cursor.GetByte(), kMaxReceivedMacro));
+    const std::size_t kept = std::min(code.size(), kMacroDataSize);
     m_macroData = FilledMacroData();
-    std::memcpy(m_macroData.data(), block + position, kept);
-    m_macroSurplus.assign(block + position + kept, block + position + length);
-    return position + static_cast<int>(length);
+    std::copy_n(code.begin(), kept, m_macroData.begin());
+    m_macroSurplus.assign(code.begin() + static_cast<std::ptrdiff_t>(kept), code.end());
 }
 
-int KeyRecord::GetLineAbVoicebox(const std::uint8_t* block, int position) {
-    const std::size_t length = std::min<std::size_t>(block[position++], kMaxReceivedMacro);
-    const std::size_t kept = std::min(length, LineAbVoicebox::kAreaSize);
-    if (kept < length)
+void KeyRecord::GetLineAbVoicebox(BlockCursor& cursor) {
+    const std::vector<std::uint8_t> packed =
+        cursor.GetBytes(std::min<std::size_t>(cursor.GetByte(), kMaxReceivedMacro));
+    const std::size_t kept = std::min(packed.size(), LineAbVoicebox::kAreaSize);
+    if (kept < packed.size())
         Trace::Line(ClassName(), "MoveBlock() LineAbVoicebox longer than its area, cut");
     m_lineAbPacked = FilledArea();
-    std::memcpy(m_lineAbPacked.data(), block + position, kept);
+    std::copy_n(packed.begin(), kept, m_lineAbPacked.begin());
     SetLineAbVoicebox(LineAbVoicebox::Unpack(m_lineAbPacked));
-    return position + static_cast<int>(length);
 }
 
 std::string KeyRecord::GetInfo(int which) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BlockCursor.h"
 #include "data/CData.h"
 #include "data/LineAbVoicebox.h"
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 // Codes of the KeyUse field: what a programmable key does.
@@ -81,6 +83,8 @@ public:
     // Same class, name and index, and every field (including LogOutKeyMsnId, LineAbVoicebox,
     // the macro text, all 13 macro code bytes and any surplus code bytes).
     bool operator==(const CData& other) const override;
+    // The key classes are Records; this comparison already covers the declared key lists.
+    auto Fields() const { return std::tie(); }
     // Direction 0 reads the section (30-byte buffer per key), any other writes it; format unused.
     int MoveFile(int direction, int format) override;
     // FromBlock returns the bytes read, 0 when the head is not this key's (nothing changes);
@@ -169,10 +173,12 @@ private:
     void TakeMacroValue(std::string_view value);
     int WriteData(std::uint8_t* block);
     int ReadData(const std::uint8_t* block);
-    int PutText(std::uint8_t* block, int position, std::string_view text, bool phoneCharSet) const;
-    int PutLineAbVoicebox(std::uint8_t* block, int position);
-    int GetMacro(const std::uint8_t* block, int position);
-    int GetLineAbVoicebox(const std::uint8_t* block, int position);
+    void PutUseFields(BlockCursor& cursor) const;
+    void PutText(BlockCursor& cursor, std::string_view text, BlockCursor::Text kind) const;
+    void PutLineAbVoicebox(BlockCursor& cursor);
+    void GetUseFields(BlockCursor& cursor);
+    void GetMacro(BlockCursor& cursor);
+    void GetLineAbVoicebox(BlockCursor& cursor);
     std::string UseText() const;
     std::string ParameterText() const;
 

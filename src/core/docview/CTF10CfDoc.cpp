@@ -38,9 +38,9 @@ int CTF10CfDoc::OnNewDocument() {
     if (!HasDataSets())
         return 0;
     CData_All& data = *m_app.m_pDataDoc;
-    data = CData_All();
-    data.SetKeyDefaults();
-    data.SetKeyDefaultsV4();
+    data = CData_All(m_app.NewDataSetDefaults());
+    data.SetKeyDefaults(m_app.Parts());
+    data.SetKeyDefaultsV4(m_app.Parts());
     *m_app.m_pDataSystel = data;
     m_app.DerivatToProperties(data.m_Version.m_nPhoneType);
     data.GetKeyCount();
@@ -61,7 +61,7 @@ int CTF10CfDoc::OnOpenDocument(const std::string& path) {
     // Read aside, so that a file that is no document leaves the open one as it was.
     auto loaded = std::make_unique<CData_All>(data);
     CData::SetFile(path);
-    loaded->MoveFile(0, 0);
+    loaded->MoveFile(0, 0, m_app.Documents());
     if (!loaded->LastCloseResult()) {
         const std::string& reason = FileStore().LastError();
         m_strLastError = reason.empty() ? "not a configuration document" : reason;
@@ -73,7 +73,7 @@ int CTF10CfDoc::OnOpenDocument(const std::string& path) {
     m_strReadWarning = loaded->m_DialNames.ReadWarning();
     data = *loaded;
     TakePropertiesOf(data);
-    data.Validate();
+    data.Validate(m_app.Parts());
     *m_app.m_pDataSystel = data;
     ShowDataInView();
     return 1;
@@ -99,7 +99,7 @@ int CTF10CfDoc::OnSaveDocument(const std::string& path) {
     }
     CData_All& data = *m_app.m_pDataDoc;
     CData::SetFile(path);
-    const int stored = data.MoveFile(1, 0);
+    const int stored = data.MoveFile(1, 0, m_app.Documents());
     if (!stored || !data.LastCloseResult()) {
         m_strLastError = FileStore().LastError();
         Trace::Line(kClass, "OnSaveDocument() fails: " + path + ": " + m_strLastError);

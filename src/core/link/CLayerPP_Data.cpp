@@ -34,9 +34,9 @@ CLayerPP_Data::Timing CLayerPP_Data::Timing::FromProfile(const ProfileSettings& 
     return {settings.m_nTimerOpen, settings.m_nTimerData, settings.m_nRepeatData};
 }
 
-CLayerPP_Data::CLayerPP_Data(CData_All* dataTrans, CData_All* dataRef, int kind,
+CLayerPP_Data::CLayerPP_Data(CData_All* dataTrans, CData_All* dataRef, TransferKind kind,
                              const Timing& timing)
-    : CLayerPP(kBufferSize), m_pDataTrans(dataTrans), m_pDataRef(dataRef), m_nKind(kind),
+    : CLayerPP(kBufferSize), m_pDataTrans(dataTrans), m_pDataRef(dataRef), m_kind(kind),
       m_nRepeatLimit(timing.m_nRepeatData), m_nTimerOpen(timing.m_nTimerOpen),
       m_nTimerData(timing.m_nTimerData), m_pScratchRx(std::make_unique<CData_Basic>()),
       m_pScratchTx(std::make_unique<CData_Basic>()),
@@ -84,14 +84,14 @@ int CLayerPP_Data::Close() {
 }
 
 int CLayerPP_Data::GetState() {
-    switch (m_nState) {
-    case static_cast<int>(S::Idle):
+    switch (State()) {
+    case S::Idle:
         return RESULT_IDLE;
-    case static_cast<int>(S::End):
+    case S::End:
         return RESULT_DONE;
-    case static_cast<int>(S::Err):
+    case S::Err:
         return RESULT_ERROR;
-    case static_cast<int>(S::Rejected):
+    case S::Rejected:
         return RESULT_REJECTED;
     default:
         return RESULT_BUSY;
@@ -122,8 +122,7 @@ bool CLayerPP_Data::OemAccepted(int oemType, std::string_view editionOem) {
 }
 
 bool CLayerPP_Data::IsFinal() const {
-    return m_nState == static_cast<int>(S::End) || m_nState == static_cast<int>(S::Err) ||
-           m_nState == static_cast<int>(S::Rejected);
+    return State() == S::End || State() == S::Err || State() == S::Rejected;
 }
 
 int CLayerPP_Data::OnRx(int indication) {
@@ -133,8 +132,8 @@ int CLayerPP_Data::OnRx(int indication) {
         TraceLine("OnRx CONNECT");
         m_bConnected = 1;
         m_nLinkEvent = LINK_UP;
-        const auto kind = TransferKindInfoOf(m_nKind);
-        GotoState(kind && m_pDataTrans != nullptr ? kind->firstState : S::Err);
+        const auto kind = TransferKindFromNumber(NumberOf(m_kind));
+        GotoState(kind && m_pDataTrans != nullptr ? InfoOf(*kind).firstState : S::Err);
         break;
     }
     case IND_DISCONNECT:
@@ -161,11 +160,11 @@ void CLayerPP_Data::HandleData() {
     std::fill(m_RxBuffer.begin(), m_RxBuffer.end(), 0);
     m_nRxLen = Read(m_RxBuffer.data(), static_cast<int>(m_RxBuffer.size()));
     // Nothing is outstanding once the transfer has ended: late blocks are dropped.
-    if (IsFinal() || m_nState == static_cast<int>(S::Idle))
+    if (IsFinal() || State() == S::Idle)
         return;
     if (IsNegativeAcknowledgement(m_RxBuffer, m_nRxLen)) {
         TraceLine("OnRx Quit neagativ!");
-        if (m_nState == static_cast<int>(S::TxPin))
+        if (State() == S::TxPin)
             GotoState(S::Rejected);
         else
             RepeatBlock();
@@ -178,9 +177,9 @@ void CLayerPP_Data::HandleData() {
     }
     m_nRepeat = 0;
     m_bEntering = 0;
-    if (m_nLastTxDir == DataDir::ToBlock && m_nState != static_cast<int>(S::TxPin))
+    if (m_nLastTxDir == DataDir::ToBlock && State() != S::TxPin)
         ++m_nBlocksWritten;
-    (this->*HandlerOf(m_nState))();
+    (this->*HandlerOf(State()))();
 }
 
 // A request names its block (byte 0) and, where the kind has more than one record, the record
@@ -219,7 +218,7 @@ int CLayerPP_Data::OnTimer() {
 }
 
 int CLayerPP_Data::MoveBlock(int dataDir, CData& record, int arg) {
-    if (m_nState == static_cast<int>(S::Err))
+    if (State() == S::Err)
         return 0;
     if (dataDir == DataDir::FromBlock) {
         const int consumed = record.MoveBlock(dataDir, m_RxBuffer.data(), arg);
@@ -267,11 +266,11 @@ int CLayerPP_Data::RepeatBlock() {
     return 0;
 }
 
-void CLayerPP_Data::GotoState(int state) {
-    if (state == static_cast<int>(S::Err) && m_nState >= static_cast<int>(S::RxVersion))
+void CLayerPP_Data::GotoState(TransferState state) {
+    if (state == S::Err && State() >= S::RxVersion)
         m_nFailedState = m_nState;
-    m_nState = state;
-    TraceLine((std::string(TransferStateName(state)) + "()").c_str());
+    SetState(state);
+    TraceLine((std::string(TransferStateName(m_nState)) + "()").c_str());
     m_bEntering = 1;
     (this->*HandlerOf(state))();
     m_bEntering = 0;
@@ -280,55 +279,55 @@ void CLayerPP_Data::GotoState(int state) {
 void CLayerPP_Data::NextState() {
     if (IsFinal())
         return;
-    GotoState(m_nState + 1);
+    GotoState(static_cast<TransferState>(m_nState + 1));
 }
 
-CLayerPP_Data::Handler CLayerPP_Data::HandlerOf(int state) {
-    if (BlockGroupOf(state) != nullptr)
+CLayerPP_Data::Handler CLayerPP_Data::HandlerOf(TransferState state) {
+    if (BlockGroupOf(static_cast<int>(state)) != nullptr)
         return &CLayerPP_Data::State_Group;
     switch (state) {
-    case static_cast<int>(S::Idle):
+    case S::Idle:
         return &CLayerPP_Data::State_Idle;
-    case static_cast<int>(S::End):
-    case static_cast<int>(S::RxCfgEnd):
-    case static_cast<int>(S::RxDialNameEnd):
-    case static_cast<int>(S::RxSimuEnd):
-    case static_cast<int>(S::TxCfgEnd):
-    case static_cast<int>(S::TxDialNameEnd):
-    case static_cast<int>(S::TxFirmwareUpdateEnd):
-    case static_cast<int>(S::TxPinResetEnd):
-    case static_cast<int>(S::TxPayCounterEnd):
-    case static_cast<int>(S::TxSimuEnd):
+    case S::End:
+    case S::RxCfgEnd:
+    case S::RxDialNameEnd:
+    case S::RxSimuEnd:
+    case S::TxCfgEnd:
+    case S::TxDialNameEnd:
+    case S::TxFirmwareUpdateEnd:
+    case S::TxPinResetEnd:
+    case S::TxPayCounterEnd:
+    case S::TxSimuEnd:
         return &CLayerPP_Data::State_End;
-    case static_cast<int>(S::Rejected):
+    case S::Rejected:
         return &CLayerPP_Data::State_Rejected;
-    case static_cast<int>(S::RxVersion):
-    case static_cast<int>(S::RxDialNameVersion):
-    case static_cast<int>(S::TxCfgBeg0):
-    case static_cast<int>(S::TxDialNameVersion):
-    case static_cast<int>(S::TxPayCounterVersion):
+    case S::RxVersion:
+    case S::RxDialNameVersion:
+    case S::TxCfgBeg0:
+    case S::TxDialNameVersion:
+    case S::TxPayCounterVersion:
         return &CLayerPP_Data::State_Rx_Version;
-    case static_cast<int>(S::RxCfgCount):
-    case static_cast<int>(S::TxCfgCount):
+    case S::RxCfgCount:
+    case S::TxCfgCount:
         return &CLayerPP_Data::State_Cfg_Count;
-    case static_cast<int>(S::TxPin):
+    case S::TxPin:
         return &CLayerPP_Data::State_Tx_Pin;
-    case static_cast<int>(S::RxDialNameCount):
+    case S::RxDialNameCount:
         return &CLayerPP_Data::State_Rx_DialName_Count;
-    case static_cast<int>(S::RxDialName):
+    case S::RxDialName:
         return &CLayerPP_Data::State_Rx_DialName;
-    case static_cast<int>(S::TxDialNameCount):
+    case S::TxDialNameCount:
         return &CLayerPP_Data::State_Tx_DialName_Count;
-    case static_cast<int>(S::TxDialName):
+    case S::TxDialName:
         return &CLayerPP_Data::State_Tx_DialName;
-    case static_cast<int>(S::TxPayCounterReset):
+    case S::TxPayCounterReset:
         return &CLayerPP_Data::State_Tx_PayCounterReset;
-    case static_cast<int>(S::RxSimuCount):
-    case static_cast<int>(S::TxSimuCount):
+    case S::RxSimuCount:
+    case S::TxSimuCount:
         return &CLayerPP_Data::State_Simu_Count;
-    case static_cast<int>(S::RxSimu):
+    case S::RxSimu:
         return &CLayerPP_Data::State_Rx_Simu;
-    case static_cast<int>(S::TxSimu):
+    case S::TxSimu:
         return &CLayerPP_Data::State_Tx_Simu;
     default:
         // The error state, and every number outside the table.
@@ -339,7 +338,7 @@ CLayerPP_Data::Handler CLayerPP_Data::HandlerOf(int state) {
 void CLayerPP_Data::State_Idle() {}
 
 void CLayerPP_Data::State_End() {
-    m_nState = static_cast<int>(S::End);
+    SetState(S::End);
     if (m_bChargeResetError) {
         TraceLine("State_End() ERROR_PAYCOUNTER_RESET");
         GotoState(S::Err);
@@ -347,17 +346,17 @@ void CLayerPP_Data::State_End() {
 }
 
 void CLayerPP_Data::State_Err() {
-    m_nState = static_cast<int>(S::Err);
+    SetState(S::Err);
     StopTimer();
 }
 
 void CLayerPP_Data::State_Rejected() {
-    m_nState = static_cast<int>(S::Rejected);
+    SetState(S::Rejected);
 }
 
 void CLayerPP_Data::State_Rx_Version() {
     CData_Version& version = m_pDataTrans->m_Version;
-    const bool writingCfg = m_nState == static_cast<int>(S::TxCfgBeg0);
+    const bool writingCfg = State() == S::TxCfgBeg0;
     if (m_bEntering) {
         MoveBlock(DataDir::Request, version, 0);
         if (writingCfg)
@@ -386,7 +385,7 @@ int CLayerPP_Data::AcceptVersion() {
     CData_Types::StrToVersionNumber(firmware, version.m_strVersion.c_str());
     Props().m_nFirmwareVersion = firmware;
     FollowTelephoneModules();
-    m_pDataTrans->Validate();
+    m_pDataTrans->Validate(TheApp().Parts());
     if (!Props().PhoneTypeEnabled(version.m_nPhoneType)) {
         TraceLine("State_Rx_Version() PhoneType not served!");
         return 0;
@@ -408,8 +407,7 @@ void CLayerPP_Data::FollowTelephoneModules() {
 }
 
 bool CLayerPP_Data::IsModuleState() const {
-    return m_nState == static_cast<int>(S::RxVersionModule) ||
-           m_nState == static_cast<int>(S::TxVersionModule);
+    return State() == S::RxVersionModule || State() == S::TxVersionModule;
 }
 
 void CLayerPP_Data::CompareReferenceVersion() {
@@ -463,7 +461,7 @@ void CLayerPP_Data::State_Group() {
 }
 
 void CLayerPP_Data::State_Cfg_Count() {
-    const bool writing = m_nState == static_cast<int>(S::TxCfgCount);
+    const bool writing = State() == S::TxCfgCount;
     CData_Basic& scratch = writing ? *m_pScratchTx : *m_pScratchRx;
     if (m_bEntering) {
         MoveBlock(DataDir::Request, scratch, 0);

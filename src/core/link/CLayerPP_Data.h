@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CLayerPP.h"
+#include "TransferKind.h"
 #include "TransferState.h"
 
 #include <array>
@@ -64,9 +65,10 @@ public:
     };
 
     // dataTrans: the transfer data set (not owned, must outlive the layer). dataRef: the
-    // reference data set (not owned; null turns the skip test off). kind: 0 to 14; another
-    // value, or a null dataTrans, ends in the error state once the link is up.
-    CLayerPP_Data(CData_All* dataTrans, CData_All* dataRef, int kind, const Timing& timing);
+    // reference data set (not owned; null turns the skip test off). A null dataTrans, or a
+    // kind outside the table, ends in the error state once the link is up.
+    CLayerPP_Data(CData_All* dataTrans, CData_All* dataRef, TransferKind kind,
+                  const Timing& timing);
     ~CLayerPP_Data() override;
 
     const char* GetLayerName() const override;
@@ -84,7 +86,7 @@ public:
 
     // The state number (0 to 68), for the session's trace and for tests.
     int GetStateNumber() const { return m_nState; }
-    int GetKind() const { return m_nKind; }
+    TransferKind GetKind() const { return m_kind; }
     int GetBlocksDone() const { return m_nBlocksDone; }
     int GetBlocksTotal() const { return m_nBlocksTotal; }
     // Data blocks of a write that the telephone acknowledged (the PIN block not counted): once
@@ -98,16 +100,20 @@ public:
 
 private:
     using Handler = void (CLayerPP_Data::*)();
-    static Handler HandlerOf(int state);
+    static Handler HandlerOf(TransferState state);
 
     // Moves one block between a record and the link (dataDir 0 from the receive buffer, 1 to 4
     // to the transmit buffer and the link). Length moved, or 0 after entering the error state.
     int MoveBlock(int dataDir, CData& record, int arg);
     // Sends the transmit buffer again; 0 (error state) when the repeats are used up.
     int RepeatBlock();
-    void GotoState(int state);
+    // The state the machine is in; m_nState holds its number.
+    TransferState State() const { return static_cast<TransferState>(m_nState); }
+    // Enters a state and runs its handler's entry step.
+    void GotoState(TransferState state);
+    // Sets the state without running a handler (the final states settle themselves).
+    void SetState(TransferState state) { m_nState = static_cast<int>(state); }
     void NextState();
-    void GotoState(TransferState state) { GotoState(static_cast<int>(state)); }
     bool IsFinal() const;
     void HandleDisconnect();
     void HandleData();
@@ -153,7 +159,7 @@ private:
 
     CData_All* m_pDataTrans;
     CData_All* m_pDataRef;
-    int m_nKind;
+    TransferKind m_kind;
     int m_nLinkEvent = LINK_WAITING;
     int m_nState = 0;
     int m_bChargeResetError = 0;

@@ -79,6 +79,7 @@ void CLayerPP_Kabix::ClearEntryPoints() {
     m_pfnClose = nullptr;
     m_pfnRead = nullptr;
     m_pfnWrite = nullptr;
+    m_pfnListenPort = nullptr;
     m_pfnLastError = nullptr;
 }
 
@@ -99,7 +100,8 @@ int CLayerPP_Kabix::Kabix_OpenDll() {
     m_pfnClose = resolve<CloseFn>(m_hLib, "Kabix_Close");
     m_pfnRead = resolve<ReadFn>(m_hLib, "Kabix_Read");
     m_pfnWrite = resolve<WriteFn>(m_hLib, "Kabix_Write");
-    m_pfnLastError = resolve<LastErrorFn>(m_hLib, "Kabix_LastError"); // optional
+    m_pfnListenPort = resolve<ListenPortFn>(m_hLib, "Kabix_ListenPort"); // optional
+    m_pfnLastError = resolve<LastErrorFn>(m_hLib, "Kabix_LastError");    // optional
     if (!m_pfnOpen || !m_pfnOpenEx || !m_pfnOpenEx2 || !m_pfnClose || !m_pfnRead || !m_pfnWrite) {
         TraceLine("Kabix_OpenDll() GetProcAddress() fails!");
         m_strOpenError = "the link library libkabix.so lacks entry points";
@@ -107,6 +109,10 @@ int CLayerPP_Kabix::Kabix_OpenDll() {
         return 0;
     }
     return 1;
+}
+
+int CLayerPP_Kabix::ListenPort() const {
+    return m_pfnListenPort != nullptr && m_hLink != 0 ? m_pfnListenPort(m_hLink) : 0;
 }
 
 void CLayerPP_Kabix::Kabix_CloseDll() {

@@ -44,6 +44,9 @@ public:
     // name through the dynamic linker's search path.
     static std::vector<std::string> LibraryCandidates();
     int IsLibraryLoaded() const { return m_hLib != nullptr; }
+    // The TCP port the open answering link is bound to (the system's choice for port 0); 0 when
+    // the link is no answering TCP link or the library cannot tell.
+    int ListenPort() const;
     // Why the last open failed: the library's text (port, file or address and the system's
     // reason), or what its result code says; empty after a successful open.
     const std::string& OpenError() const { return m_strOpenError; }
@@ -56,6 +59,7 @@ private:
     using CloseFn = decltype(&Kabix_Close);
     using ReadFn = decltype(&Kabix_Read);
     using WriteFn = decltype(&Kabix_Write);
+    using ListenPortFn = decltype(&Kabix_ListenPort);
     using LastErrorFn = decltype(&Kabix_LastError);
 
     int Kabix_OpenDll();
@@ -90,6 +94,7 @@ private:
     CloseFn m_pfnClose = nullptr;
     ReadFn m_pfnRead = nullptr;
     WriteFn m_pfnWrite = nullptr;
+    ListenPortFn m_pfnListenPort = nullptr;
     LastErrorFn m_pfnLastError = nullptr;
     std::string m_strOpenError;
 

@@ -2,6 +2,7 @@
 
 #include "app/CTF10CfApp.h"
 #include "common_files/Trace.h"
+#include "data/CData_All.h"
 #include "data/CData_DialName.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "types/CData_Types.h"
@@ -91,9 +92,9 @@ int TelephoneEmulator::LoadDocument(const std::string& path) {
     // Reading recomputes the properties after the version record; which keys follow depends
     // on the telephone's OEM and its module 0, known only after a first reading.
     InstallDocumentHooks();
-    m_data.MoveFile(0, 0);
+    m_data.MoveFile(0, 0, TheApp().Documents());
     TakeOem();
-    m_data.MoveFile(0, 0);
+    m_data.MoveFile(0, 0, TheApp().Documents());
     TheApp().SetDocumentHooks({});
     // A folder, a FIFO or a file without any document section is no telephone to play.
     if (!m_data.LastCloseResult()) {
@@ -109,7 +110,7 @@ int TelephoneEmulator::LoadDocument(const std::string& path) {
 int TelephoneEmulator::SaveDocument(const std::string& path) {
     const std::string temporary = path + ".tmp";
     CData::SetFile(temporary);
-    m_data.MoveFile(1, 0);
+    m_data.MoveFile(1, 0, TheApp().Documents());
     if (!m_data.LastCloseResult() || std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
         trace("SaveDocument() can't write " + path);

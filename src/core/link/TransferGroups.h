@@ -20,7 +20,7 @@ struct BlockGroup {
     int (*count)(CData_All& data);
     // The record for a block position (0 .. count - 1).
     CData& (*record)(CData_All& data, int position);
-    // The record argument of MoveBlock: the position for the basic record's parts, else the
+    // The record argument of MoveBlock: the position for the basic record's blocks, else the
     // record's own id.
     bool argIsPosition;
     // Whether the group compares equal between the reference and the data to send.

@@ -33,59 +33,11 @@ unsigned int g_patternPosition = 0;
 // The session whose poll timer runs.
 TransferSession* g_polling = nullptr;
 
-bool IsReadingKind(int kind) {
-    return kind == 0 || kind == 2 || kind == 4 || kind == 6 || kind == 14;
-}
-
-bool IsPabxKind(int kind) {
-    return kind == 2 || kind == 3 || kind == 6 || kind == 7 || kind == 8 || kind == 10 ||
-           kind == 12;
-}
-
-struct KindTexts {
-    unsigned running;
-    unsigned error;
-    unsigned rejected;
-};
-
-KindTexts TextsOf(int kind) {
-    using S = TransferSession;
-    switch (kind) {
-    case 0:
-    case 2:
-        return {S::IDS_STR_TRANS_RX_CFG, S::IDS_STR_TRANS_RX_CFG_ERR, S::IDS_STR_TRANS_RX_CFG};
-    case 1:
-    case 3:
-        return {S::IDS_STR_TRANS_TX_CFG, S::IDS_STR_TRANS_TX_CFG_ERR,
-                S::IDS_STR_TRANS_TX_PIN_REJECTED};
-    case 4:
-    case 6:
-        return {S::IDS_STR_TRANS_RX_DIALNAME, S::IDS_STR_TRANS_RX_DIALNAME_ERR,
-                S::IDS_STR_TRANS_RX_DIALNAME};
-    case 5:
-    case 7:
-        return {S::IDS_STR_TRANS_TX_DIALNAME, S::IDS_STR_TRANS_TX_DIALNAME_ERR,
-                S::IDS_STR_TRANS_TX_DIALNAME};
-    case 8:
-        return {423, 424, 423};
-    case 9:
-    case 10:
-        return {425, 426, 425};
-    case 11:
-    case 12:
-        return {427, 428, 427};
-    case 13:
-        return {S::IDS_STR_TRANS_TX_SIMU, S::IDS_STR_TRANS_TX_SIMU_ERR, S::IDS_STR_TRANS_TX_SIMU};
-    default:
-        return {S::IDS_STR_TRANS_RX_SIMU, S::IDS_STR_TRANS_RX_SIMU_ERR, S::IDS_STR_TRANS_RX_SIMU};
-    }
-}
-
 } // namespace
 
-TransferSession::TransferSession(CTF10CfApp& app, const TransferDataSets& data, int kind,
+TransferSession::TransferSession(CTF10CfApp& app, const TransferDataSets& data, TransferKind kind,
                                  std::optional<LinkKind> link, KabixNotifySink* sink)
-    : m_app(app), m_data(data), m_nKind(kind), m_link(link), m_pSink(sink),
+    : m_app(app), m_data(data), m_kind(kind), m_link(link), m_pSink(sink),
       m_strPattern(LoadPattern()) {}
 
 TransferSession::~TransferSession() {
@@ -129,7 +81,7 @@ void TransferSession::Cancel() {
 void TransferSession::BuildStack() {
     if (!m_link)
         return;
-    const int port = PortCodeOf(m_nKind, *m_link, m_app);
+    const int port = PortCodeOf(m_kind, *m_link, m_app);
     const int initiator = m_app.m_bSimulation ? 0 : 1;
     const PabxLinkSettings& pabx = PabxLink();
     const char* pabxSerial = nullptr;
@@ -144,12 +96,12 @@ void TransferSession::BuildStack() {
         qpx1 = m_app.m_strQpxText1.c_str();
         qpx2 = m_app.m_strQpxText2.c_str();
     }
-    m_pKabix = std::make_unique<CLayerPP_Kabix>(port, DataKindOf(m_nKind, m_app), m_pSink,
-                                                &g_notifyMessage, 0, initiator, pabxSerial,
-                                                pabxPort, qpx1, qpx2);
+    m_pKabix =
+        std::make_unique<CLayerPP_Kabix>(port, DataKindOf(m_kind, m_app), m_pSink, &g_notifyMessage,
+                                         0, initiator, pabxSerial, pabxPort, qpx1, qpx2);
     if (!m_libraryPath.empty())
         m_pKabix->SetLibraryPath(m_libraryPath);
-    m_pData = std::make_unique<CLayerPP_Data>(m_data.trans, m_data.ref, m_nKind,
+    m_pData = std::make_unique<CLayerPP_Data>(m_data.trans, m_data.ref, m_kind,
                                               CLayerPP_Data::Timing::FromProfile(m_app));
     m_pKabix->LinkUp(m_pData.get());
 }
@@ -224,19 +176,19 @@ void TransferSession::RotatePattern() {
     const unsigned int position = g_patternPosition % length;
     m_strDisplay = m_strPattern.substr(position) + m_strPattern.substr(0, position);
     g_patternPosition =
-        IsReadingKind(m_nKind) ? (position + 1) % length : (position + length - 1) % length;
+        InfoOf(m_kind).reading ? (position + 1) % length : (position + length - 1) % length;
 }
 
 void TransferSession::Finish() {
     StopPolling();
     CloseStack();
-    if (TransferKindUpdatesDocument(m_nKind) && m_data.doc && m_data.trans) {
+    if (TransferKindUpdatesDocument(m_kind) && m_data.doc && m_data.trans) {
         *m_data.doc = *m_data.trans;
-        m_data.doc->Validate();
+        m_data.doc->Validate(m_app.Parts());
     }
     // Only a configuration transfer leaves the telephone's whole configuration in the
     // transfer set; after any other kind the reference stays what it was.
-    if (TransferKindSetsReference(m_nKind) && m_data.ref && m_data.trans) {
+    if (TransferKindSetsReference(m_kind) && m_data.ref && m_data.trans) {
         *m_data.ref = *m_data.trans;
         m_app.m_bRefValid = 1;
     }
@@ -299,7 +251,7 @@ void TransferSession::Notify() {
 }
 
 unsigned TransferSession::StatusTextId() const {
-    return StatusTextIdOf(m_nKind, m_nLastLayerState, m_bOpenFailed);
+    return StatusTextIdOf(m_kind, m_nLastLayerState, m_bOpenFailed);
 }
 
 bool TransferSession::AgainOffered() const {
@@ -315,33 +267,33 @@ std::string TransferSession::LoadPattern() {
     return pattern;
 }
 
-int TransferSession::KindOf(TransferCommand command, bool pabxLink) {
+TransferKind TransferSession::KindOf(TransferCommand command, bool pabxLink) {
+    using K = TransferKind;
     switch (command) {
     case TransferCommand::ReadConfig:
-        return pabxLink ? 2 : 0;
+        return pabxLink ? K::ReadConfigPabx : K::ReadConfig;
     case TransferCommand::WriteConfig:
-        return pabxLink ? 3 : 1;
+        return pabxLink ? K::WriteConfigPabx : K::WriteConfig;
     case TransferCommand::ReadPhonebook:
-        return pabxLink ? 6 : 4;
+        return pabxLink ? K::ReadPhonebookPabx : K::ReadPhonebook;
     case TransferCommand::WritePhonebook:
-        return pabxLink ? 7 : 5;
+        return pabxLink ? K::WritePhonebookPabx : K::WritePhonebook;
     case TransferCommand::PinReset:
-        return pabxLink ? 10 : 9;
+        return pabxLink ? K::PinResetPabx : K::PinReset;
     case TransferCommand::ChargeReset:
-        return pabxLink ? 12 : 11;
+        break;
     }
-    return -1;
+    return pabxLink ? K::ChargeResetPabx : K::ChargeReset;
 }
 
-int TransferSession::SimulationKindOf(TransferCommand command) {
+TransferKind TransferSession::SimulationKindOf(TransferCommand command) {
     const bool reading =
         command == TransferCommand::ReadConfig || command == TransferCommand::ReadPhonebook;
-    return reading ? 14 : 13;
+    return reading ? TransferKind::SimulationReceive : TransferKind::SimulationAnswer;
 }
 
-bool TransferSession::NeedsPin(int kind, int phoneType) {
-    const bool changesConfiguration = kind == 1 || kind == 3 || (kind >= 8 && kind <= 12);
-    return changesConfiguration && phoneType != kPhoneTX08 && phoneType != kPhoneTX08U;
+bool TransferSession::NeedsPin(TransferKind kind, int phoneType) {
+    return InfoOf(kind).changesTelephone && phoneType != kPhoneTX08 && phoneType != kPhoneTX08U;
 }
 
 bool TransferSession::IsPinText(const std::string& pin) {
@@ -352,16 +304,18 @@ void TransferSession::SetPin(CData_All& data, const std::string& pin) {
     data.m_Cfg.m_Basic.m_strPin = pin;
 }
 
-bool TransferSession::NeedsSaveCheck(int kind, bool saveCheck) {
-    return saveCheck && (kind == 0 || kind == 2 || kind == 4 || kind == 6);
+bool TransferSession::NeedsSaveCheck(TransferKind kind, bool saveCheck) {
+    return saveCheck && InfoOf(kind).saveCheck;
 }
 
-void TransferSession::PrepareTransferSet(int kind, const CData_All& doc, CData_All& trans) {
+void TransferSession::PrepareTransferSet(TransferKind kind, const CData_All& doc,
+                                         CData_All& trans) {
     Trace::Line("CTF10CfApp", "DoDataTransfer()");
     trans = doc;
-    if (kind == 0 || kind == 2)
+    const TransferClears clears = InfoOf(kind).clears;
+    if (clears == TransferClears::Config)
         trans.ResetCfg();
-    if (kind == 4 || kind == 6)
+    if (clears == TransferClears::Phonebook)
         trans.ResetDialNames();
 }
 
@@ -373,7 +327,7 @@ std::optional<LinkKind> TransferSession::ChooseLink(const CTF10CfApp& app) {
     return LinkKindFromConnection(app.m_nConnection);
 }
 
-int TransferSession::PortCodeOf(int kind, LinkKind link, const CTF10CfApp& app) {
+int TransferSession::PortCodeOf(TransferKind kind, LinkKind link, const CTF10CfApp& app) {
     switch (link) {
     case LinkKind::Com:
         return app.m_nComPort;
@@ -382,7 +336,7 @@ int TransferSession::PortCodeOf(int kind, LinkKind link, const CTF10CfApp& app) 
     case LinkKind::Pabx:
         break;
     }
-    if (!IsPabxKind(kind))
+    if (!InfoOf(kind).pabx)
         return 0;
     const std::string& type = PabxLink().link;
     if (type == "CTI")
@@ -392,20 +346,19 @@ int TransferSession::PortCodeOf(int kind, LinkKind link, const CTF10CfApp& app) 
     return kPortPabxSvc;
 }
 
-int TransferSession::DataKindOf(int kind, const CTF10CfApp& app) {
+int TransferSession::DataKindOf(TransferKind kind, const CTF10CfApp& app) {
     if (app.m_bSimulation)
         return app.m_bAppCfg ? (app.m_bAppDialName ? 2 : 1) : 2;
-    const auto info = TransferKindInfoOf(kind);
-    return info ? info->dataKind : 0;
+    return InfoOf(kind).dataKind;
 }
 
-unsigned TransferSession::StatusTextIdOf(int kind, int layerState, bool openFailed) {
+unsigned TransferSession::StatusTextIdOf(TransferKind kind, int layerState, bool openFailed) {
     if (openFailed)
         return IDS_STR_TRANS_OPEN_ERR;
-    const KindTexts texts = TextsOf(kind);
+    const TransferKindInfo& info = InfoOf(kind);
     if (layerState == CLayerPP_Data::RESULT_ERROR)
-        return texts.error;
+        return info.textError;
     if (layerState == CLayerPP_Data::RESULT_REJECTED)
-        return texts.rejected;
-    return texts.running;
+        return info.textRejected;
+    return info.textRunning;
 }

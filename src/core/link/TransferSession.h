@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LinkKind.h"
+#include "TransferKind.h"
 #include "kabix.h"
 
 #include <functional>
@@ -75,9 +76,9 @@ public:
     static constexpr const char* kDefaultPattern =
         "0101100110110101010111011010011010101101010011010100110100110101";
 
-    // kind: 0 to 14. link: empty builds no stack (the open then fails). sink: where the link
-    // library posts its notifications (not owned).
-    TransferSession(CTF10CfApp& app, const TransferDataSets& data, int kind,
+    // link: empty builds no stack (the open then fails). sink: where the link library posts its
+    // notifications (not owned).
+    TransferSession(CTF10CfApp& app, const TransferDataSets& data, TransferKind kind,
                     std::optional<LinkKind> link, KabixNotifySink* sink);
     ~TransferSession();
     TransferSession(const TransferSession&) = delete;
@@ -100,7 +101,7 @@ public:
     static void TimerProc(unsigned int id);
 
     TransferResult Result() const { return m_result; }
-    int Kind() const { return m_nKind; }
+    TransferKind Kind() const { return m_kind; }
     // 0 to 100.
     int Progress() const { return m_nProgress; }
     // The running bit pattern as last shown.
@@ -130,31 +131,31 @@ public:
     // The steps of a transfer command before the transfer runs.
 
     // The transfer kind of a command: its PABX variant in PABX or QPX link mode.
-    static int KindOf(TransferCommand command, bool pabxLink);
-    // The simulation transfer a command runs first in simulation mode (14 reading, 13 writing).
-    static int SimulationKindOf(TransferCommand command);
+    static TransferKind KindOf(TransferCommand command, bool pabxLink);
+    // The simulation transfer a command runs first in simulation mode.
+    static TransferKind SimulationKindOf(TransferCommand command);
     // Whether the kind asks for the telephone's PIN for a telephone of this type: the kinds
     // that change the configuration, except on TX08 and TX08U.
-    static bool NeedsPin(int kind, int phoneType);
+    static bool NeedsPin(TransferKind kind, int phoneType);
     // A PIN the telephone takes: exactly four characters.
     static bool IsPinText(const std::string& pin);
     // Stores the PIN in the data set's basic record, which sends it as the PIN block.
     static void SetPin(CData_All& data, const std::string& pin);
     // Whether unsaved changes must be confirmed first: the reading kinds with the check on.
-    static bool NeedsSaveCheck(int kind, bool saveCheck);
+    static bool NeedsSaveCheck(TransferKind kind, bool saveCheck);
     // Copies the document into the transfer set and empties what the kind reads anew.
-    static void PrepareTransferSet(int kind, const CData_All& doc, CData_All& trans);
+    static void PrepareTransferSet(TransferKind kind, const CData_All& doc, CData_All& trans);
     // The application's own data sets (CreateDataSets must have run).
     static TransferDataSets DataSetsOf(CTF10CfApp& app);
     // The link the settings choose (Connection); empty for a value outside 0 to 2.
     static std::optional<LinkKind> ChooseLink(const CTF10CfApp& app);
     // The link library's port code for a kind over a link; 0 when there is none.
-    static int PortCodeOf(int kind, LinkKind link, const CTF10CfApp& app);
+    static int PortCodeOf(TransferKind kind, LinkKind link, const CTF10CfApp& app);
     // The data kind the link library is told (0 simulation, 1 configuration, 2 phonebook,
     // 3 firmware), with the simulation mode's own choice.
-    static int DataKindOf(int kind, const CTF10CfApp& app);
+    static int DataKindOf(TransferKind kind, const CTF10CfApp& app);
     // The status text for a kind and a GetState value of the transfer layer.
-    static unsigned StatusTextIdOf(int kind, int layerState, bool openFailed);
+    static unsigned StatusTextIdOf(TransferKind kind, int layerState, bool openFailed);
 
 private:
     void BuildStack();
@@ -171,7 +172,7 @@ private:
 
     CTF10CfApp& m_app;
     TransferDataSets m_data;
-    int m_nKind;
+    TransferKind m_kind;
     std::optional<LinkKind> m_link;
     KabixNotifySink* m_pSink;
     std::unique_ptr<TransferRollback> m_pRollback;

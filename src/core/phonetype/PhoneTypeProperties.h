@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Edition.h"
+
 #include <string>
 
 // The phone-type properties: flags and counts that tell which records, blocks, fields, pages and
@@ -8,7 +10,8 @@
 // telephone is selected (CTF10CfApp::DerivatToProperties, rules in PhoneTypeRules.cpp).
 //
 // Flags are 0 or 1. The values below are the defaults that every recomputation starts from;
-// m_nFirmwareVersion and m_strPhoneDefault are inputs of the recomputation and survive it.
+// m_nFirmwareVersion, m_nPhoneType, m_edition and m_strPhoneDefault are inputs of the
+// recomputation and survive it.
 struct PhoneTypeProperties {
     // Longest internal number: 2, 3 or 4 digits.
     int m_nMsnIntLen = 2;
@@ -22,13 +25,16 @@ struct PhoneTypeProperties {
     int m_bDialVipDialInd = 0;
     // Number of MSN records in use.
     int m_nMsnCount = 10;
+    // The telephone type and edition the properties were derived for.
+    int m_nPhoneType = 0;
+    Edition m_edition = Edition::Other;
     // The edition's default telephone type name; one of the type names.
     std::string m_strPhoneDefault = "TF10";
 
     // Records and blocks the transfer moves.
-    int m_bBasicBlock7 = 0;       // basic settings part 6 (unit name)
-    int m_bBasicBlock8 = 0;       // basic settings part 7 (SMS service numbers)
-    int m_bBasicBlock9 = 0;       // basic settings part 8 (keypad, link end info)
+    int m_bBasicBlock7 = 0;       // basic block 6 (unit name)
+    int m_bBasicBlock8 = 0;       // basic block 7 (SMS service numbers)
+    int m_bBasicBlock9 = 0;       // basic block 8 (keypad, link end info)
     int m_bRxMsnWithDialName = 0; // the phonebook read also reads the MSN records
     int m_bAnswerMachine = 0;     // built-in answering machine
     int m_bAlarmCall = 0;         // alarm calls; also the alarm-call loudness byte

@@ -356,22 +356,13 @@ void ApplyEnabledTypes(TypeMask types, PhoneTypeProperties& properties) {
 
 } // namespace
 
-Edition EditionFromOem(std::string_view oem) {
-    constexpr std::pair<std::string_view, Edition> kNames[] = {
-        {"ORVEX", Edition::Orvex}, {"PRAVUS", Edition::Pravus}, {"SUDERIA", Edition::Suderia},
-        {"DOLEN", Edition::Dolen}, {"KAVLAN", Edition::Kavlan}, {"MARTIX", Edition::Martix},
-    };
-    for (const auto& [name, edition] : kNames)
-        if (name == oem)
-            return edition;
-    return Edition::Other;
-}
-
 void DerivePhoneTypeProperties(const PhoneTypeContext& context, PhoneTypeProperties& properties) {
     PhoneTypeProperties derived;
     derived.m_strPhoneDefault = properties.m_strPhoneDefault;
     derived.m_nFirmwareVersion = context.firmware;
+    derived.m_nPhoneType = context.phoneType;
     const Edition edition = EditionFromOem(context.oem);
+    derived.m_edition = edition;
     Apply(kFirmwareRules, context, edition, derived);
     Apply(kTypeRules, context, edition, derived);
     Apply(kEditionRules, context, edition, derived);

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "Edition.h"
 #include "PhoneTypeProperties.h"
 
 #include <string>
 #include <string_view>
-
-// The editions whose OEM name changes the rules; every other OEM name is the default edition.
-enum class Edition { Other, Orvex, Pravus, Suderia, Dolen, Kavlan, Martix };
-
-// The edition of an OEM name ("ORVEX" ...), compared with case.
-Edition EditionFromOem(std::string_view oem);
 
 // Everything the phone-type properties depend on.
 struct PhoneTypeContext {
@@ -30,6 +25,7 @@ struct PhoneTypeContext {
 
 // Recomputes every phone-type property: first the defaults, then the firmware thresholds in
 // decreasing order, then the rules by telephone type, then the edition rules, each later rule
-// overriding an earlier one. m_nFirmwareVersion becomes the context's firmware;
+// overriding an earlier one. m_nFirmwareVersion, m_nPhoneType and m_edition become the
+// context's firmware, telephone type and edition;
 // m_strPhoneDefault is kept.
 void DerivePhoneTypeProperties(const PhoneTypeContext& context, PhoneTypeProperties& properties);

@@ -225,7 +225,7 @@ int StrToModuleType(int& value, const char* text) {
     return Read(kModuleType, "StrToModuleType", value, text);
 }
 
-// The type names are those of the telephone type codes (app/PhoneTypeCode.h).
+// The type names are those of the telephone type codes (phonetype/PhoneTypeCode.h).
 int PhoneTypeToStr(int& value, std::string& text) {
     if (std::string name = PhoneTypeName(value); !name.empty()) {
         text = std::move(name);

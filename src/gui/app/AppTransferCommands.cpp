@@ -29,25 +29,26 @@ struct DoneText {
 };
 
 // What a successful transfer of a kind did; none for the firmware update and the simulation.
-DoneText DoneTextOf(int kind) {
+DoneText DoneTextOf(TransferKind kind) {
+    using K = TransferKind;
     switch (kind) {
-    case 0:
-    case 2:
+    case K::ReadConfig:
+    case K::ReadConfigPabx:
         return {IDS_STR_TRANS_RX_CFG_DONE, "Configuration read"};
-    case 1:
-    case 3:
+    case K::WriteConfig:
+    case K::WriteConfigPabx:
         return {IDS_STR_TRANS_TX_CFG_DONE, "Configuration written"};
-    case 4:
-    case 6:
+    case K::ReadPhonebook:
+    case K::ReadPhonebookPabx:
         return {IDS_STR_TRANS_RX_DIALNAME_DONE, "Phonebook read"};
-    case 5:
-    case 7:
+    case K::WritePhonebook:
+    case K::WritePhonebookPabx:
         return {IDS_STR_TRANS_TX_DIALNAME_DONE, "Phonebook written"};
-    case 9:
-    case 10:
+    case K::PinReset:
+    case K::PinResetPabx:
         return {IDS_STR_TRANS_TX_PINRESET_DONE, "PIN reset"};
-    case 11:
-    case 12:
+    case K::ChargeReset:
+    case K::ChargeResetPabx:
         return {IDS_STR_TRANS_TX_PAYRESET_DONE, "Charge counters reset"};
     default:
         return {0, ""};
@@ -62,7 +63,7 @@ QString UiText(unsigned id, const char* builtIn) {
 
 } // namespace
 
-QString AppTransferCommands::ResultText(int kind, bool done) {
+QString AppTransferCommands::ResultText(TransferKind kind, bool done) {
     if (done)
         return UiText(DoneTextOf(kind).id, DoneTextOf(kind).builtIn);
     const unsigned error =
@@ -76,7 +77,7 @@ TransferPrompts TransferPrompts::Standard() {
         CDlgE_Pin dialog(data, parent);
         return dialog.exec() == QDialog::Accepted;
     };
-    prompts.runTransfer = [](QWidget* parent, CTF10CfApp& app, int kind,
+    prompts.runTransfer = [](QWidget* parent, CTF10CfApp& app, TransferKind kind,
                              std::optional<LinkKind> link) {
         CDlg_Trans dialog(app, kind, link, parent);
         return dialog.exec() == QDialog::Accepted ? 1 : 0;
@@ -127,7 +128,7 @@ int AppTransferCommands::Run(TransferCommand command) {
     return DoDataTransfer(TransferSession::KindOf(command, pabx), !pabx);
 }
 
-int AppTransferCommands::DoDataTransfer(int kind, bool saveCheck) {
+int AppTransferCommands::DoDataTransfer(TransferKind kind, bool saveCheck) {
     if (!m_app.m_pDataDoc || !m_app.m_pDataTrans)
         return 0;
     CData_All& doc = *m_app.m_pDataDoc;
@@ -151,7 +152,7 @@ int AppTransferCommands::DoDataTransfer(int kind, bool saveCheck) {
 }
 
 // The status bar says how the transfer ended; the command's status tip would stay otherwise.
-void AppTransferCommands::ShowResult(int kind, bool done) {
+void AppTransferCommands::ShowResult(TransferKind kind, bool done) {
     auto* window = qobject_cast<QMainWindow*>(m_pWindow);
     const QString text = ResultText(kind, done);
     if (window && !text.isEmpty())

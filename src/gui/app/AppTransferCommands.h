@@ -20,7 +20,8 @@ struct TransferPrompts {
     // The PIN dialog; true when a PIN was entered and stored in the data set.
     std::function<bool(QWidget* parent, CData_All& data)> askPin;
     // Runs the transfer dialog to its end; 1 when the transfer succeeded.
-    std::function<int(QWidget* parent, CTF10CfApp& app, int kind, std::optional<LinkKind> link)>
+    std::function<int(QWidget* parent, CTF10CfApp& app, TransferKind kind,
+                      std::optional<LinkKind> link)>
         runTransfer;
 
     // CDlgE_Pin and CDlg_Trans.
@@ -46,16 +47,16 @@ public:
     int DoTxPayCounterReset() override;
 
     // One transfer of a kind; 0 when it stopped before the dialog.
-    int DoDataTransfer(int kind, bool saveCheck);
+    int DoDataTransfer(TransferKind kind, bool saveCheck);
 
     // The status bar's text after a transfer of a kind: what it did, or that it failed.
-    static QString ResultText(int kind, bool done);
+    static QString ResultText(TransferKind kind, bool done);
 
 private:
     int Run(TransferCommand command);
     void ShowDocumentInView(int typeBefore, int firmwareBefore,
                             const std::vector<PageSet::Entry>& pagesBefore);
-    void ShowResult(int kind, bool done);
+    void ShowResult(TransferKind kind, bool done);
 
     CTF10CfApp& m_app;
     CTF10CfView& m_view;

@@ -3,6 +3,7 @@
 #include "AppTransferCommands.h"
 #include "UserPrompts.h"
 #include "app/CTF10CfApp.h"
+#include "data/CData_All.h"
 #include "platform/EditionResources.h"
 
 #include <QObject>

@@ -74,7 +74,7 @@ int PabxStart::DoSystel() {
     Trace::Line(kClass, "DoSystel()");
     Prepare();
     if (m_app.m_bAppCfg && m_app.m_bPabxRxAllowed)
-        m_transfers.DoDataTransfer(2, false);
+        m_transfers.DoDataTransfer(TransferKind::ReadConfigPabx, false);
     if (m_app.m_bAppDialName) {
         const std::string& type = PabxLink().type;
         if (type == "TX08" || type == "TX08-U") {
@@ -83,7 +83,7 @@ int PabxStart::DoSystel() {
             m_window.close();
             return kExitPabxDone;
         }
-        m_transfers.DoDataTransfer(6, false);
+        m_transfers.DoDataTransfer(TransferKind::ReadPhonebookPabx, false);
     }
     m_window.showNormal();
     return 0;
@@ -93,7 +93,7 @@ int PabxStart::DoFirmwareUpdate() {
     Trace::Line(kClass, "DoFirmwareUpdate()");
     Prepare();
     if (m_app.m_bAppCfg && m_app.m_bDownload && m_app.m_bPabxTxAllowed)
-        m_transfers.DoDataTransfer(8, false);
+        m_transfers.DoDataTransfer(TransferKind::FirmwareUpdate, false);
     m_window.close();
     return kExitPabxDone;
 }

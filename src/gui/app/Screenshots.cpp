@@ -133,7 +133,7 @@ QPixmap OpenedMenu(QMenu& menu) {
 // The transfer dialog of a configuration read while it runs: the status text of the kind, the
 // progress bar and the running pattern as a transfer shows them part way through.
 QPixmap TransferInProgress(CTF10CfGuiApp& app, QWidget* parent) {
-    CDlg_Trans dialog(app.App(), 0, std::nullopt, parent);
+    CDlg_Trans dialog(app.App(), TransferKind::ReadConfig, std::nullopt, parent);
     dialog.Progress()->setValue(40);
     const std::string pattern = TransferSession::kDefaultPattern;
     dialog.Pattern()->setText(QString::fromStdString(pattern.substr(12) + pattern.substr(0, 12)));
@@ -143,7 +143,7 @@ QPixmap TransferInProgress(CTF10CfGuiApp& app, QWidget* parent) {
 
 // The transfer dialog after the link could not be opened: the error text and "again".
 QPixmap TransferFailed(CTF10CfGuiApp& app, QWidget* parent) {
-    CDlg_Trans dialog(app.App(), 0, std::nullopt, parent);
+    CDlg_Trans dialog(app.App(), TransferKind::ReadConfig, std::nullopt, parent);
     dialog.show();
     QElapsedTimer clock;
     clock.start();

@@ -22,7 +22,8 @@ namespace {
 constexpr char kClass[] = "CDlg_Trans";
 }
 
-CDlg_Trans::CDlg_Trans(CTF10CfApp& app, int kind, std::optional<LinkKind> link, QWidget* parent)
+CDlg_Trans::CDlg_Trans(CTF10CfApp& app, TransferKind kind, std::optional<LinkKind> link,
+                       QWidget* parent)
     : QDialog(parent), m_app(app), m_pPump(std::make_unique<NotificationPump>()),
       m_pProgress(new QProgressBar(this)), m_pInfo(new QLabel(this)), m_pPattern(new QLabel(this)),
       m_pAgain(new QPushButton(tr("&Retry"), this)),

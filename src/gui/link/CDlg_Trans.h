@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/LinkKind.h"
+#include "link/TransferKind.h"
 
 #include <QDialog>
 #include <memory>
@@ -25,7 +26,8 @@ class TransferSession;
 class CDlg_Trans : public QDialog {
     Q_OBJECT
 public:
-    CDlg_Trans(CTF10CfApp& app, int kind, std::optional<LinkKind> link, QWidget* parent = nullptr);
+    CDlg_Trans(CTF10CfApp& app, TransferKind kind, std::optional<LinkKind> link,
+               QWidget* parent = nullptr);
     ~CDlg_Trans() override;
 
     // Loads the link library from this file instead of searching (tests).

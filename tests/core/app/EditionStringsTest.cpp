@@ -1,5 +1,6 @@
 #include "app/EditionStrings.h"
 
+#include "TempFolder.h"
 #include "TraceCapture.h"
 #include "app/ResourceIds.h"
 #include "phonetype/PhoneTypeCode.h"
@@ -67,17 +68,14 @@ TEST(EditionStrings, EveryEditionHoldsTheSharedStrings) {
 class EditionFolders : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        m_root = std::filesystem::temp_directory_path() /
-                 ("edition_strings_" + test + "_" + std::to_string(getpid()));
         std::filesystem::create_directories(m_root / "common");
         std::filesystem::create_directories(m_root / "E");
     }
-    void TearDown() override { std::filesystem::remove_all(m_root); }
     void Write(const char* name, const char* text) { std::ofstream(m_root / name) << text; }
     std::string Edition() const { return (m_root / "E").string(); }
 
-    std::filesystem::path m_root;
+    TempFolder m_folder{"tf10-edition-strings"};
+    std::filesystem::path m_root = m_folder.Path();
 };
 
 TEST_F(EditionFolders, OwnLinesOverrideTheSharedOnes) {

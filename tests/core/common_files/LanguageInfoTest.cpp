@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "TraceCapture.h"
 #include "common_files/CLanguageInfo.h"
 
@@ -17,13 +18,6 @@ CLanguageInfo::ProfileReader Value(std::optional<std::string> value) {
 
 class LanguageInfoFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tf10-lang-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        base = pattern;
-    }
-    void TearDown() override { fs::remove_all(base); }
-
     void Touch(const std::string& relative) {
         fs::create_directories((base / relative).parent_path());
         std::ofstream(base / relative) << "x";
@@ -39,7 +33,8 @@ protected:
         return codes;
     }
 
-    fs::path base;
+    TempFolder m_folder{"tf10-lang"};
+    fs::path base = m_folder.Path();
 };
 
 TEST_F(LanguageInfoFiles, NoLanguageFolderGivesNoSlotsAndTheDefaultFile) {

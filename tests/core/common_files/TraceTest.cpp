@@ -1,5 +1,6 @@
 #include "common_files/Trace.h"
 
+#include "TempFolder.h"
 #include "TraceCapture.h"
 
 #include <algorithm>
@@ -20,13 +21,6 @@ namespace {
 // process started in a fresh directory.
 class TraceFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tf10-trace-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     template <typename Body> void RunInChild(Body body) {
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
@@ -59,7 +53,8 @@ protected:
 
     void CreateMarker() const { std::ofstream(dir / "##Trace.###") << ""; }
 
-    fs::path dir;
+    TempFolder m_folder{"tf10-trace"};
+    fs::path dir = m_folder.Path();
 };
 
 void TraceAFewEntries() {

@@ -3,6 +3,7 @@
 #include "TraceCapture.h"
 #include "app/CTF10CfApp.h"
 #include "common_files/StringSource.h"
+#include "data/CData_All.h"
 #include "data/CData_Basic.h"
 #include "data/CData_VoiceMail.h"
 
@@ -72,7 +73,10 @@ protected:
         CData_Basic::SetProgramLanguage("UK");
     }
 
-    void SetEdition(const char* oem) { m_app.m_strOem = oem; }
+    void SetEdition(const char* oem) {
+        m_app.m_strOem = oem;
+        Props().m_edition = EditionFromOem(oem);
+    }
 
 private:
     PropsGuard m_props;
@@ -154,64 +158,64 @@ const Bytes kToneExtension = bytes({0x02, 0x01, 0x00, 0x02, 0x01});
 const Bytes kSmsExtension = bytes({0x02, 4, '0', '1', '9', '1', 4, '0', '1', '9', '2'});
 
 const BlockCase kBlockCases[] = {
-    {"part 0", 0, None, "", bytes({0x30, 0x01, 0x01, 0x00, 0x01, 0x01, 0x02, 0x07})},
-    {"part 0 call-filter use", 0, [](P& p) { p.m_bCallFilterUse = 1; }, "",
+    {"block 0", 0, None, "", bytes({0x30, 0x01, 0x01, 0x00, 0x01, 0x01, 0x02, 0x07})},
+    {"block 0 call-filter use", 0, [](P& p) { p.m_bCallFilterUse = 1; }, "",
      bytes({0x30, 0x01, 0x01, 0x00, 0x01, 0x01, 0x02, 0x07, 0x03})},
-    {"part 0 user-to-user filter", 0, [](P& p) { p.m_bUusFilter = 1; }, "",
+    {"block 0 user-to-user filter", 0, [](P& p) { p.m_bUusFilter = 1; }, "",
      bytes({0x30, 0x01, 0x01, 0x00, 0x01, 0x01, 0x02, 0x07, 0x00, 0x01})},
-    {"part 0 both", 0,
+    {"block 0 both", 0,
      [](P& p) {
          p.m_bCallFilterUse = 1;
          p.m_bUusFilter = 1;
      },
      "", bytes({0x30, 0x01, 0x01, 0x00, 0x01, 0x01, 0x02, 0x07, 0x03, 0x00, 0x01})},
-    {"part 1", 1, None, "", bytes({0x31, 0x01}) + kTones},
-    {"part 1 alarm-call loudness", 1, [](P& p) { p.m_bAlarmCall = 1; }, "",
+    {"block 1", 1, None, "", bytes({0x31, 0x01}) + kTones},
+    {"block 1 alarm-call loudness", 1, [](P& p) { p.m_bAlarmCall = 1; }, "",
      bytes({0x31, 0x01}) + kTones + bytes({0x06})},
-    {"part 1 extended", 1, [](P& p) { p.m_bToneBlockExt = 1; }, "",
+    {"block 1 extended", 1, [](P& p) { p.m_bToneBlockExt = 1; }, "",
      bytes({0x39, 0x01}) + kTones + kToneExtension},
-    {"part 1 extended with alarm-call loudness", 1,
+    {"block 1 extended with alarm-call loudness", 1,
      [](P& p) {
          p.m_bToneBlockExt = 1;
          p.m_bAlarmCall = 1;
      },
      "", bytes({0x39, 0x01}) + kTones + bytes({0x06}) + kToneExtension},
-    {"part 2 nibbles", 2, None, "", bytes({0x32, 0x01, 0x01, 0x49})},
-    {"part 3 headset switch", 3, None, "", bytes({0x33, 0x01, 0x01, 0x01, 0x07})},
-    {"part 3 headset types", 3, [](P& p) { p.m_bHeadSetTypes = 1; }, "",
+    {"block 2 nibbles", 2, None, "", bytes({0x32, 0x01, 0x01, 0x49})},
+    {"block 3 headset switch", 3, None, "", bytes({0x33, 0x01, 0x01, 0x01, 0x07})},
+    {"block 3 headset types", 3, [](P& p) { p.m_bHeadSetTypes = 1; }, "",
      bytes({0x33, 0x01, 0x01, 0x02, 0x07})},
-    {"part 3 type selection", 3,
+    {"block 3 type selection", 3,
      [](P& p) {
          p.m_bHeadSetTypes = 1;
          p.m_bHeadSetTypeSelect = 1;
      },
      "", bytes({0x33, 0x01, 0x01, 0x02, 0x07, 0x08})},
-    {"part 3 type selection and auto answer", 3,
+    {"block 3 type selection and auto answer", 3,
      [](P& p) {
          p.m_bHeadSetTypes = 1;
          p.m_bHeadSetTypeSelect = 1;
          p.m_bAutoAnswer = 1;
      },
      "", bytes({0x33, 0x01, 0x01, 0x02, 0x07, 0x08, 0x02})},
-    {"part 3 auto answer alone", 3, [](P& p) { p.m_bAutoAnswer = 1; }, "",
+    {"block 3 auto answer alone", 3, [](P& p) { p.m_bAutoAnswer = 1; }, "",
      bytes({0x33, 0x01, 0x01, 0x01, 0x07, 0x02})},
-    {"part 4", 4, None, "", bytes({0x34, 0x01, 0x00, 0x01, 0x03, 0x02, 0x00})},
-    {"part 4 display language", 4, [](P& p) { p.m_bDisplayLanguage = 1; }, "",
+    {"block 4", 4, None, "", bytes({0x34, 0x01, 0x00, 0x01, 0x03, 0x02, 0x00})},
+    {"block 4 display language", 4, [](P& p) { p.m_bDisplayLanguage = 1; }, "",
      bytes({0x34, 0x01, 0x00, 0x01, 0x03, 0x02, 0x00, 0x0A})},
     // PayMult 1,25 goes as mantissa 0, 125 and exponent 2; the counter 65536 as 0, 1, 0, 0.
-    {"part 5", 5, None, "",
+    {"block 5", 5, None, "",
      bytes({0x38, 0x01, 0x00, 0x7D, 0x02, 3,   'D', 'M', 0x84, 2,    '1',  '2',  1,
             '0',  2,    '0',  '0',  3,    '1', '2', '3', 4,    0x00, 0x01, 0x00, 0x00})},
-    {"part 6", 6, None, "", bytes({0x11, 0x01, 4, 'B', 0x81, 'r', 'o'})},
-    {"part 7", 7, None, "", bytes({0x40, 0x01, 4, '0', '1', '9', '0'})},
-    {"part 7 SMS extension", 7, [](P& p) { p.m_bSmsExt = 1; }, "",
+    {"block 6", 6, None, "", bytes({0x11, 0x01, 4, 'B', 0x81, 'r', 'o'})},
+    {"block 7", 7, None, "", bytes({0x40, 0x01, 4, '0', '1', '9', '0'})},
+    {"block 7 SMS extension", 7, [](P& p) { p.m_bSmsExt = 1; }, "",
      bytes({0x40, 0x01, 4, '0', '1', '9', '0'}) + kSmsExtension},
-    {"part 7 second SMS capability", 7, [](P& p) { p.m_bSmsExt2 = 1; }, "",
+    {"block 7 second SMS capability", 7, [](P& p) { p.m_bSmsExt2 = 1; }, "",
      bytes({0x41, 0x01, 4, '0', '1', '9', '0'}) + kSmsExtension},
-    {"part 8", 8, None, "ORVEX", bytes({0x35, 0x01, 0x02, 0x01})},
-    {"part 8 voice box in another edition", 8, [](P& p) { p.m_bVoiceBoxNo = 1; }, "KAVLAN",
+    {"block 8", 8, None, "ORVEX", bytes({0x35, 0x01, 0x02, 0x01})},
+    {"block 8 voice box in another edition", 8, [](P& p) { p.m_bVoiceBoxNo = 1; }, "KAVLAN",
      bytes({0x35, 0x01, 0x02, 0x01, 2, '1', '2'})},
-    {"part 8 voice box ORVEX", 8, [](P& p) { p.m_bVoiceBoxNo = 1; }, "ORVEX",
+    {"block 8 voice box ORVEX", 8, [](P& p) { p.m_bVoiceBoxNo = 1; }, "ORVEX",
      bytes({0x37, 0x01, 0x02, 0x01, 2, '1', '2'})},
 };
 

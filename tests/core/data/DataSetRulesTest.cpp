@@ -141,7 +141,7 @@ TEST(DataSetValidate, PhonebookApplicationLeavesKeysAlone) {
     std::unique_ptr<CData_All> data = scope.NewDocument(kPhoneTF10);
     scope.App().m_bAppCfg = 0;
     data->m_Cfg.m_Key[0].m_nKeyUse = 0;
-    EXPECT_EQ(data->Validate(), 1);
+    EXPECT_EQ(data->Validate(scope.App().Parts()), 1);
     EXPECT_EQ(data->m_Cfg.m_Key[0].m_nKeyUse, 0);
 }
 
@@ -260,20 +260,24 @@ TEST(DataSetSettingsFiles, PabxFile) {
     CData::SetFile(doc.Path());
     CData_All data;
     TraceCapture trace;
-    EXPECT_EQ(data.MoveFilePabx(), 1);
+    PabxSystemSettings settings;
+    EXPECT_EQ(data.MoveFilePabx(settings), 1);
     EXPECT_TRUE(trace.Contains("MoveFilePabx() " + doc.Path()));
+    EXPECT_EQ(settings.registry, "acme\\office");
+    EXPECT_EQ(settings.authenticationMode, 1);
+    scope.App().TakePabxSettings(settings);
     EXPECT_EQ(scope.App().m_strRegistry, "acme\\office");
     EXPECT_EQ(scope.App().m_nAuthenticationMode, 1);
 
     doc.SetText("[System]\r\n");
-    EXPECT_EQ(data.MoveFilePabx(), 1);
-    EXPECT_EQ(scope.App().m_strRegistry, "");
-    EXPECT_EQ(scope.App().m_nAuthenticationMode, 0);
+    EXPECT_EQ(data.MoveFilePabx(settings), 1);
+    EXPECT_EQ(settings.registry, "");
+    EXPECT_EQ(settings.authenticationMode, 0);
 
-    scope.App().m_strRegistry = "kept";
+    settings.registry = "kept";
     CData::SetFile(doc.Directory() + "/none.ini");
-    EXPECT_EQ(data.MoveFilePabx(), 0);
-    EXPECT_EQ(scope.App().m_strRegistry, "kept");
+    EXPECT_EQ(data.MoveFilePabx(settings), 0);
+    EXPECT_EQ(settings.registry, "kept");
 }
 
 TEST(DataSetSettingsFiles, SystelFile) {

@@ -32,9 +32,9 @@ void DataSetScope::SelectPhone(int phoneType, int firmware) {
 
 std::unique_ptr<CData_All> DataSetScope::NewDocument(int phoneType, int firmware) {
     SelectPhone(phoneType, firmware);
-    auto data = std::make_unique<CData_All>();
-    data->SetKeyDefaults();
-    data->SetKeyDefaultsV4();
+    auto data = std::make_unique<CData_All>(m_app.NewDataSetDefaults());
+    data->SetKeyDefaults(m_app.Parts());
+    data->SetKeyDefaultsV4(m_app.Parts());
     m_app.DerivatToProperties(data->m_Version.m_nPhoneType);
     data->GetKeyCount();
     return data;
@@ -66,7 +66,7 @@ std::string ReadText(const std::string& path) {
 
 std::string SaveDocument(CData_All& data, const std::string& path) {
     CData::SetFile(path);
-    if (data.MoveFile(1, 0) != 1)
+    if (data.MoveFile(1, 0, TheApp().Documents()) != 1)
         return {};
     return ReadText(path);
 }
@@ -74,7 +74,7 @@ std::string SaveDocument(CData_All& data, const std::string& path) {
 std::unique_ptr<CData_All> LoadDocument(const std::string& path) {
     auto data = std::make_unique<CData_All>();
     CData::SetFile(path);
-    EXPECT_EQ(data->MoveFile(0, 0), 1);
+    EXPECT_EQ(data->MoveFile(0, 0, TheApp().Documents()), 1);
     return data;
 }
 

@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "TraceCapture.h"
 #include "data/CData.h"
 #include "data/CData_FileExRam.h"
@@ -17,13 +18,7 @@ namespace {
 
 class DocumentStore : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tf10-store-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        path = dir + "/doc.Qvl";
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { path = dir + "/doc.Qvl"; }
 
     void WriteFile(const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
     std::string ReadFile() {
@@ -37,7 +32,8 @@ protected:
         return names;
     }
 
-    std::string dir;
+    TempFolder m_folder{"tf10-store"};
+    std::string dir = m_folder.Path().string();
     std::string path;
 };
 

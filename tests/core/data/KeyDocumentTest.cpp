@@ -4,6 +4,7 @@
 #include "TraceCapture.h"
 #include "app/CTF10CfApp.h"
 #include "common_files/StringSource.h"
+#include "data/CData_All.h"
 #include "data/CData_Key.h"
 #include "data/CData_KeyKM2.h"
 #include "phonetype/PhoneTypeCode.h"

@@ -3,6 +3,7 @@
 #include "TraceCapture.h"
 #include "app/CTF10CfApp.h"
 #include "common_files/StringSource.h"
+#include "data/CData_All.h"
 #include "data/CData_FirmwareUpdate.h"
 #include "data/CData_MsnPara.h"
 #include "data/CData_PinReset.h"
@@ -349,8 +350,8 @@ protected:
         SetStringSource(nullptr);
     }
 
-    PhoneTypeProperties appProps;
-    CTF10CfApp app{appProps};
+    // The records read the telephone type from the program-wide properties.
+    CTF10CfApp app;
     Strings strings;
 };
 

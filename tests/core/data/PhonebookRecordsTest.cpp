@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "TraceCapture.h"
 #include "common_files/StringSource.h"
 #include "data/CData_DialName.h"
@@ -32,9 +33,6 @@ public:
 class Phonebook : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tf10-phonebook-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
         path = dir + "/doc.Qvl";
         CData::SetFile(path);
         saved = Props();
@@ -46,7 +44,6 @@ protected:
         SetStringSource(nullptr);
         SetDocumentMsnRecordLookup(nullptr);
         Props() = saved;
-        fs::remove_all(dir);
     }
 
     template <typename Body> void Write(Body body) {
@@ -73,7 +70,8 @@ protected:
         return entry;
     }
 
-    std::string dir;
+    TempFolder m_folder{"tf10-phonebook"};
+    std::string dir = m_folder.Path().string();
     std::string path;
     PhoneTypeProperties saved;
     NumberedStrings strings;

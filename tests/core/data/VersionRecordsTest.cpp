@@ -2,6 +2,7 @@
 #include "TempDocument.h"
 #include "TraceCapture.h"
 #include "app/CTF10CfApp.h"
+#include "data/CData_All.h"
 #include "data/CData_Version.h"
 #include "data/CData_VersionModule.h"
 #include "data/CData_VoiceMail.h"
@@ -92,7 +93,7 @@ TEST(VersionRecord, DefaultsComeFromTheEditionThroughTheReaders) {
     EXPECT_TRUE(trace.Contains("StrToOemType() Invalid string!"));
 }
 
-TEST(VersionRecord, DefaultConstructorTakesTheApplicationsEdition) {
+TEST(VersionRecord, NewDataSetTakesTheApplicationsEdition) {
     PropsGuard props;
     AppGuard guard;
     guard.app.m_strPhone = "TX14";
@@ -100,7 +101,8 @@ TEST(VersionRecord, DefaultConstructorTakesTheApplicationsEdition) {
     guard.app.m_strCountry = "ITA";
     guard.app.m_strVersion = "4.00";
     Props().m_bLcrSupport = 1;
-    const CData_Version version;
+    const CData_All data(guard.app.NewDataSetDefaults());
+    const CData_Version& version = data.m_Version;
     EXPECT_EQ(version.m_nPhoneType, 17);
     EXPECT_EQ(version.m_nOemType, 8);
     EXPECT_EQ(version.m_nCountry, 5);

@@ -3,6 +3,7 @@
 #include "PropsGuard.h"
 #include "app/CTF10CfApp.h"
 #include "app/EditionStrings.h"
+#include "data/CData_All.h"
 
 #include <string>
 

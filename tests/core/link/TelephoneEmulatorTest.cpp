@@ -5,6 +5,7 @@
 #include "TraceCapture.h"
 #include "VirtualClock.h"
 #include "app/CTF10CfApp.h"
+#include "data/CData_All.h"
 #include "data/CData_DialName.h"
 #include "phonetype/PhoneTypeCode.h"
 

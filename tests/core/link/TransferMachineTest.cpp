@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr int kRead = 0;
-constexpr int kWrite = 1;
-constexpr int kReadPhonebook = 4;
-constexpr int kWritePhonebook = 5;
+constexpr TransferKind kRead = TransferKind::ReadConfig;
+constexpr TransferKind kWrite = TransferKind::WriteConfig;
+constexpr TransferKind kReadPhonebook = TransferKind::ReadPhonebook;
+constexpr TransferKind kWritePhonebook = TransferKind::WritePhonebook;
 
 // What the test telephone has beyond its type and firmware.
 struct PhoneSetup {
@@ -145,7 +145,7 @@ protected:
     ~Transfer() override { SetTheApp(nullptr); }
 
     // Builds the stack for one transfer, opens it and brings the link up.
-    void Start(int kind, bool connect = true) {
+    void Start(TransferKind kind, bool connect = true) {
         fake.reset();
         machine.reset();
         machine = std::make_unique<CLayerPP_Data>(&trans, &ref, kind, timing);
@@ -170,16 +170,16 @@ protected:
         }
     }
 
-    int RunTransfer(int kind) {
+    int RunTransfer(TransferKind kind) {
         Start(kind);
         Run();
         return machine->GetState();
     }
 
     // What the transfer dialog does after a successful end.
-    void TakeResult(int kind) {
+    void TakeResult(TransferKind kind) {
         doc = trans;
-        if (kind <= 3) {
+        if (TransferKindSetsReference(kind)) {
             ref = trans;
             app.m_bRefValid = 1;
         }
@@ -496,7 +496,7 @@ TEST(OemAcceptance, OnlyTheListedEditionsServeAnOem) {
 TEST_F(Transfer, OneShotOperations) {
     struct Case {
         const char* name;
-        int kind;
+        TransferKind kind;
         PhoneSetup setup;
         int pinReset;
         int download;
@@ -504,12 +504,36 @@ TEST_F(Transfer, OneShotOperations) {
         std::vector<std::uint8_t> ids;
     };
     const Case cases[] = {
-        {"charge reset offered", 11, kTX20, 0, 0, CLayerPP_Data::RESULT_DONE, {0x10, 0xFF}},
-        {"charge reset not offered", 11, kTX10, 0, 0, CLayerPP_Data::RESULT_ERROR, {0x10}},
-        {"PIN reset", 9, kTX10, 1, 0, CLayerPP_Data::RESULT_DONE, {0x18}},
-        {"no PIN reset", 9, kTX10, 0, 0, CLayerPP_Data::RESULT_DONE, {}},
-        {"firmware update", 8, kTX10, 0, 1, CLayerPP_Data::RESULT_DONE, {0x19}},
-        {"no firmware download mode", 8, kTX10, 0, 0, CLayerPP_Data::RESULT_DONE, {}},
+        {"charge reset offered",
+         TransferKind::ChargeReset,
+         kTX20,
+         0,
+         0,
+         CLayerPP_Data::RESULT_DONE,
+         {0x10, 0xFF}},
+        {"charge reset not offered",
+         TransferKind::ChargeReset,
+         kTX10,
+         0,
+         0,
+         CLayerPP_Data::RESULT_ERROR,
+         {0x10}},
+        {"PIN reset", TransferKind::PinReset, kTX10, 1, 0, CLayerPP_Data::RESULT_DONE, {0x18}},
+        {"no PIN reset", TransferKind::PinReset, kTX10, 0, 0, CLayerPP_Data::RESULT_DONE, {}},
+        {"firmware update",
+         TransferKind::FirmwareUpdate,
+         kTX10,
+         0,
+         1,
+         CLayerPP_Data::RESULT_DONE,
+         {0x19}},
+        {"no firmware download mode",
+         TransferKind::FirmwareUpdate,
+         kTX10,
+         0,
+         0,
+         CLayerPP_Data::RESULT_DONE,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -525,7 +549,7 @@ TEST_F(Transfer, OneShotOperations) {
 
 TEST_F(Transfer, ChargeCounterResetBlock) {
     FillPhone(phone, kTX20);
-    ASSERT_EQ(RunTransfer(11), CLayerPP_Data::RESULT_DONE);
+    ASSERT_EQ(RunTransfer(TransferKind::ChargeReset), CLayerPP_Data::RESULT_DONE);
     Block expected{0xFF, 0x01, 0x01};
     expected.resize(14, 0x00);
     EXPECT_EQ(fake->sent.at(1), expected);
@@ -592,14 +616,15 @@ TEST_F(Transfer, UnreadableBlockStopsTheTransferAtOnce) {
 }
 
 TEST_F(Transfer, UnknownKindFailsOnceTheLinkIsUp) {
-    Start(15);
+    // A number outside the table, as a damaged caller could hand it over.
+    Start(static_cast<TransferKind>(15));
     EXPECT_EQ(machine->GetState(), CLayerPP_Data::RESULT_ERROR);
     EXPECT_TRUE(fake->sent.empty());
 }
 
 TEST_F(Transfer, SimulationAnswersRequestsFromItsDataSet) {
     FillPhone(trans, kTX10);
-    Start(13);
+    Start(TransferKind::SimulationAnswer);
     fake->autoAnswer = false;
     EXPECT_EQ(machine->GetProgress(), 0);
     fake->Inject({0x62, 0x00, 0x03});
@@ -627,7 +652,7 @@ TEST_F(Transfer, SimulationAnswersRequestsFromItsDataSet) {
 }
 
 TEST_F(Transfer, SimulationTakesBlocksAndAcknowledgesThem) {
-    Start(14);
+    Start(TransferKind::SimulationReceive);
     fake->autoAnswer = false;
     CData_DialVip vip;
     vip.SetIndex(6);

@@ -14,6 +14,7 @@
 #include "link/CLayerPP_Data.h"
 #include "phonetype/PhoneTypeCode.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <dlfcn.h>
@@ -71,7 +72,7 @@ protected:
         ::dlclose(handle);
     }
 
-    void Make(int kind, std::optional<LinkKind> link = LinkKind::Com) {
+    void Make(TransferKind kind, std::optional<LinkKind> link = LinkKind::Com) {
         TransferSession::PrepareTransferSet(kind, doc, trans);
         const TransferDataSets data{&doc, &trans, &ref};
         session = std::make_unique<TransferSession>(app, data, kind, link, &sink);
@@ -130,7 +131,7 @@ protected:
 };
 
 TEST_F(Session, ConfigurationReadFillsDocumentAndReference) {
-    Make(0);
+    Make(TransferKind::ReadConfig);
     ASSERT_EQ(session->Start(), TransferResult::Running);
     EXPECT_TRUE(clock.IsRunning(TransferSession::kPollTimerId));
     ASSERT_EQ(Run(), TransferResult::Done) << trace.Text();
@@ -151,7 +152,7 @@ TEST_F(Session, ConfigurationReadFillsDocumentAndReference) {
 TEST_F(Session, PhonebookReadLeavesTheReferenceAlone) {
     ref.m_Cfg.m_Basic.m_nLoudBox = 7;
     app.m_bRefValid = 1;
-    Make(4);
+    Make(TransferKind::ReadPhonebook);
     session->Start();
     ASSERT_EQ(Run(), TransferResult::Done) << trace.Text();
     EXPECT_EQ(doc.m_DialNames.List().GetCount(), 3u);
@@ -164,7 +165,7 @@ TEST_F(Session, FailureLeavesDocumentAndPropertiesAndAgainSucceeds) {
     doc.m_Version.m_nPhoneType = kPhoneTX14;
     const CData_All before = doc;
     fake->neverAnswer = {kBasicId};
-    Make(0);
+    Make(TransferKind::ReadConfig);
     session->Start();
     ASSERT_EQ(Run(), TransferResult::Failed) << trace.Text();
     // The count request and its five repeats.
@@ -187,7 +188,7 @@ TEST_F(Session, RejectedPinOffersNoAgain) {
     FillPhone(doc, kPhoneTX10);
     const CData_All before = doc;
     fake->nakTimes[kPinId] = 100;
-    Make(1);
+    Make(TransferKind::WriteConfig);
     session->Start();
     ASSERT_EQ(Run(), TransferResult::PinRejected) << trace.Text();
     EXPECT_FALSE(session->AgainOffered());
@@ -197,18 +198,18 @@ TEST_F(Session, RejectedPinOffersNoAgain) {
 
 TEST_F(Session, NoLinkWhenTheOpenFailsOrTheLinkNeverComesUp) {
     stand->failingPorts = {1};
-    Make(0);
+    Make(TransferKind::ReadConfig);
     EXPECT_EQ(session->Start(), TransferResult::NoLink);
     EXPECT_TRUE(session->OpenFailed());
     EXPECT_EQ(session->StatusTextId(), TransferSession::IDS_STR_TRANS_OPEN_ERR);
     EXPECT_TRUE(session->AgainOffered());
 
-    Make(0, std::nullopt);
+    Make(TransferKind::ReadConfig, std::nullopt);
     EXPECT_EQ(session->Start(), TransferResult::NoLink);
     EXPECT_TRUE(stand->opens.size() == 1u);
 
     stand->failingPorts.clear();
-    Make(0);
+    Make(TransferKind::ReadConfig);
     session->Start();
     EXPECT_EQ(Run(false), TransferResult::NoLink);
     EXPECT_FALSE(session->OpenFailed());
@@ -220,7 +221,7 @@ TEST_F(Session, CancelLeavesTheDocument) {
     const CData_All before = doc;
     const int firmware = Props().m_nFirmwareVersion;
     fake->neverAnswer = {kBasicId};
-    Make(0);
+    Make(TransferKind::ReadConfig);
     session->Start();
     stand->Notify(KBXNOTIFY_CONNECT);
     session->OnLinkNotification(codes.front());
@@ -236,24 +237,33 @@ TEST_F(Session, CancelLeavesTheDocument) {
 
 TEST(SessionSteps, KindsPinSaveCheckPortsAndTexts) {
     using C = TransferCommand;
+    using K = TransferKind;
     const struct {
         C command;
-        int plain, pabx, simulation;
-    } kinds[] = {{C::ReadConfig, 0, 2, 14},    {C::WriteConfig, 1, 3, 13},
-                 {C::ReadPhonebook, 4, 6, 14}, {C::WritePhonebook, 5, 7, 13},
-                 {C::PinReset, 9, 10, 13},     {C::ChargeReset, 11, 12, 13}};
+        K plain, pabx, simulation;
+    } kinds[] = {{C::ReadConfig, K::ReadConfig, K::ReadConfigPabx, K::SimulationReceive},
+                 {C::WriteConfig, K::WriteConfig, K::WriteConfigPabx, K::SimulationAnswer},
+                 {C::ReadPhonebook, K::ReadPhonebook, K::ReadPhonebookPabx, K::SimulationReceive},
+                 {C::WritePhonebook, K::WritePhonebook, K::WritePhonebookPabx, K::SimulationAnswer},
+                 {C::PinReset, K::PinReset, K::PinResetPabx, K::SimulationAnswer},
+                 {C::ChargeReset, K::ChargeReset, K::ChargeResetPabx, K::SimulationAnswer}};
     for (const auto& k : kinds) {
         EXPECT_EQ(TransferSession::KindOf(k.command, false), k.plain);
         EXPECT_EQ(TransferSession::KindOf(k.command, true), k.pabx);
         EXPECT_EQ(TransferSession::SimulationKindOf(k.command), k.simulation);
     }
-    for (int kind = 0; kind <= 14; ++kind) {
-        const bool changes = kind == 1 || kind == 3 || (kind >= 8 && kind <= 12);
-        EXPECT_EQ(TransferSession::NeedsPin(kind, kPhoneTX10), changes) << kind;
+    const K withPin[] = {K::WriteConfig,  K::WriteConfigPabx, K::FirmwareUpdate, K::PinReset,
+                         K::PinResetPabx, K::ChargeReset,     K::ChargeResetPabx};
+    const K withSaveCheck[] = {K::ReadConfig, K::ReadConfigPabx, K::ReadPhonebook,
+                               K::ReadPhonebookPabx};
+    for (int number = 0; number <= 14; ++number) {
+        const K kind = *TransferKindFromNumber(number);
+        const bool changes = std::ranges::find(withPin, kind) != std::end(withPin);
+        const bool reads = std::ranges::find(withSaveCheck, kind) != std::end(withSaveCheck);
+        EXPECT_EQ(TransferSession::NeedsPin(kind, kPhoneTX10), changes) << NameOf(kind);
         EXPECT_FALSE(TransferSession::NeedsPin(kind, kPhoneTX08));
         EXPECT_FALSE(TransferSession::NeedsPin(kind, kPhoneTX08U));
-        EXPECT_EQ(TransferSession::NeedsSaveCheck(kind, true),
-                  kind == 0 || kind == 2 || kind == 4 || kind == 6);
+        EXPECT_EQ(TransferSession::NeedsSaveCheck(kind, true), reads) << NameOf(kind);
         EXPECT_FALSE(TransferSession::NeedsSaveCheck(kind, false));
     }
     EXPECT_TRUE(TransferSession::IsPinText("0000"));
@@ -262,30 +272,33 @@ TEST(SessionSteps, KindsPinSaveCheckPortsAndTexts) {
 
     CTF10CfApp app;
     app.m_nComPort = 4;
-    EXPECT_EQ(TransferSession::PortCodeOf(0, LinkKind::Com, app), 4);
-    EXPECT_EQ(TransferSession::PortCodeOf(0, LinkKind::Usb, app), 10);
-    EXPECT_EQ(TransferSession::PortCodeOf(0, LinkKind::Pabx, app), 0);
+    EXPECT_EQ(TransferSession::PortCodeOf(K::ReadConfig, LinkKind::Com, app), 4);
+    EXPECT_EQ(TransferSession::PortCodeOf(K::ReadConfig, LinkKind::Usb, app), 10);
+    EXPECT_EQ(TransferSession::PortCodeOf(K::ReadConfig, LinkKind::Pabx, app), 0);
     const struct {
         const char* type;
         int port;
     } pabx[] = {{"SVC", 20}, {"CTI", 30}, {"TCPIP", 40}, {"", 20}, {"other", 20}};
     for (const auto& p : pabx) {
         PabxLink().link = p.type;
-        EXPECT_EQ(TransferSession::PortCodeOf(3, LinkKind::Pabx, app), p.port) << p.type;
+        EXPECT_EQ(TransferSession::PortCodeOf(K::WriteConfigPabx, LinkKind::Pabx, app), p.port)
+            << p.type;
     }
     PabxLink() = PabxLinkSettings();
-    EXPECT_EQ(TransferSession::DataKindOf(8, app), 3);
+    EXPECT_EQ(TransferSession::DataKindOf(K::FirmwareUpdate, app), 3);
     app.m_bSimulation = 1;
     app.m_bAppDialName = 0;
-    EXPECT_EQ(TransferSession::DataKindOf(4, app), 1);
+    EXPECT_EQ(TransferSession::DataKindOf(K::ReadPhonebook, app), 1);
     app.m_bAppDialName = 1;
-    EXPECT_EQ(TransferSession::DataKindOf(0, app), 2);
+    EXPECT_EQ(TransferSession::DataKindOf(K::ReadConfig, app), 2);
 
-    EXPECT_EQ(TransferSession::StatusTextIdOf(5, CLayerPP_Data::RESULT_BUSY, false), 412u);
-    EXPECT_EQ(TransferSession::StatusTextIdOf(5, CLayerPP_Data::RESULT_ERROR, false), 413u);
-    EXPECT_EQ(TransferSession::StatusTextIdOf(12, CLayerPP_Data::RESULT_ERROR, false), 428u);
-    EXPECT_EQ(TransferSession::StatusTextIdOf(0, CLayerPP_Data::RESULT_REJECTED, false), 400u);
-    EXPECT_EQ(TransferSession::StatusTextIdOf(9, CLayerPP_Data::RESULT_BUSY, true), 420u);
+    using D = CLayerPP_Data;
+    EXPECT_EQ(TransferSession::StatusTextIdOf(K::WritePhonebook, D::RESULT_BUSY, false), 412u);
+    EXPECT_EQ(TransferSession::StatusTextIdOf(K::WritePhonebook, D::RESULT_ERROR, false), 413u);
+    EXPECT_EQ(TransferSession::StatusTextIdOf(K::ChargeResetPabx, D::RESULT_ERROR, false), 428u);
+    EXPECT_EQ(TransferSession::StatusTextIdOf(K::ReadConfig, D::RESULT_REJECTED, false), 400u);
+    EXPECT_EQ(TransferSession::StatusTextIdOf(K::WriteConfig, D::RESULT_REJECTED, false), 404u);
+    EXPECT_EQ(TransferSession::StatusTextIdOf(K::PinReset, D::RESULT_BUSY, true), 420u);
 }
 
 TEST(SessionSteps, TransferSetStartsFromTheDocument) {
@@ -293,14 +306,14 @@ TEST(SessionSteps, TransferSetStartsFromTheDocument) {
     CData_All doc;
     FillPhone(doc, kPhoneTX10);
     CData_All trans;
-    TransferSession::PrepareTransferSet(0, doc, trans);
+    TransferSession::PrepareTransferSet(TransferKind::ReadConfig, doc, trans);
     EXPECT_EQ(trans.m_Cfg.m_Basic.m_nLoudBox, CData_All().m_Cfg.m_Basic.m_nLoudBox);
     EXPECT_EQ(trans.m_DialNames.List().GetCount(), 3u);
-    TransferSession::PrepareTransferSet(4, doc, trans);
+    TransferSession::PrepareTransferSet(TransferKind::ReadPhonebook, doc, trans);
     EXPECT_EQ(trans.m_Cfg.m_Basic.m_nLoudBox, 5);
     EXPECT_EQ(trans.m_DialNames.List().GetCount(), 0u);
     TransferSession::SetPin(doc, "4711");
-    TransferSession::PrepareTransferSet(1, doc, trans);
+    TransferSession::PrepareTransferSet(TransferKind::WriteConfig, doc, trans);
     EXPECT_TRUE(trans == doc);
     EXPECT_EQ(trans.m_Cfg.m_Basic.m_strPin, "4711");
 }

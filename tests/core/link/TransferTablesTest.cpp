@@ -35,31 +35,52 @@ TEST(LinkKind, ValuesOutsideTheTableAreRefused) {
     }
 }
 
-TEST(TransferKind, FirstStateAndDataKindOfEveryKind) {
+// Every attribute of every kind, written out once more by hand: a wrong cell in the table
+// shows here.
+TEST(TransferKind, AttributesOfEveryKind) {
+    using K = TransferKind;
+    using S = TransferState;
+    using C = TransferClears;
     struct Case {
-        int kind;
-        int firstState;
+        K kind;
+        S firstState;
         int dataKind;
+        bool reading, pabx, pin, saveCheck, reference, document;
+        C clears;
     };
-    const Case cases[] = {{0, 4, 1},   {1, 33, 1},  {2, 4, 1},   {3, 33, 1},  {4, 25, 2},
-                          {5, 55, 2},  {6, 25, 2},  {7, 55, 2},  {8, 59, 3},  {9, 61, 1},
-                          {10, 61, 1}, {11, 63, 1}, {12, 63, 1}, {13, 66, 0}, {14, 30, 0}};
+    const Case cases[] = {
+        {K::ReadConfig, S::RxVersion, 1, 1, 0, 0, 1, 1, 1, C::Config},
+        {K::WriteConfig, S::TxCfgBeg0, 1, 0, 0, 1, 0, 1, 1, C::Nothing},
+        {K::ReadConfigPabx, S::RxVersion, 1, 1, 1, 0, 1, 1, 1, C::Config},
+        {K::WriteConfigPabx, S::TxCfgBeg0, 1, 0, 1, 1, 0, 1, 1, C::Nothing},
+        {K::ReadPhonebook, S::RxDialNameVersion, 2, 1, 0, 0, 1, 0, 1, C::Phonebook},
+        {K::WritePhonebook, S::TxDialNameVersion, 2, 0, 0, 0, 0, 0, 1, C::Nothing},
+        {K::ReadPhonebookPabx, S::RxDialNameVersion, 2, 1, 1, 0, 1, 0, 1, C::Phonebook},
+        {K::WritePhonebookPabx, S::TxDialNameVersion, 2, 0, 1, 0, 0, 0, 1, C::Nothing},
+        {K::FirmwareUpdate, S::TxFirmwareUpdate, 3, 0, 1, 1, 0, 0, 1, C::Nothing},
+        {K::PinReset, S::TxPinReset, 1, 0, 0, 1, 0, 0, 1, C::Nothing},
+        {K::PinResetPabx, S::TxPinReset, 1, 0, 1, 1, 0, 0, 1, C::Nothing},
+        {K::ChargeReset, S::TxPayCounterVersion, 1, 0, 0, 1, 0, 0, 0, C::Nothing},
+        {K::ChargeResetPabx, S::TxPayCounterVersion, 1, 0, 1, 1, 0, 0, 0, C::Nothing},
+        {K::SimulationAnswer, S::TxSimuCount, 0, 0, 0, 0, 0, 0, 1, C::Nothing},
+        {K::SimulationReceive, S::RxSimuCount, 0, 1, 0, 0, 0, 0, 1, C::Nothing},
+    };
     for (const Case& c : cases) {
-        const auto info = TransferKindInfoOf(c.kind);
-        ASSERT_TRUE(info.has_value()) << c.kind;
-        EXPECT_EQ(static_cast<int>(info->firstState), c.firstState) << c.kind;
-        EXPECT_EQ(info->dataKind, c.dataKind) << c.kind;
+        SCOPED_TRACE(std::string(NameOf(c.kind)));
+        EXPECT_EQ(TransferKindFromNumber(NumberOf(c.kind)), c.kind);
+        const TransferKindInfo& info = InfoOf(c.kind);
+        EXPECT_EQ(info.firstState, c.firstState);
+        EXPECT_EQ(info.dataKind, c.dataKind);
+        EXPECT_EQ(info.reading, c.reading);
+        EXPECT_EQ(info.pabx, c.pabx);
+        EXPECT_EQ(info.changesTelephone, c.pin);
+        EXPECT_EQ(info.saveCheck, c.saveCheck);
+        EXPECT_EQ(TransferKindSetsReference(c.kind), c.reference);
+        EXPECT_EQ(TransferKindUpdatesDocument(c.kind), c.document);
+        EXPECT_EQ(info.clears, c.clears);
     }
-    EXPECT_FALSE(TransferKindInfoOf(-1).has_value());
-    EXPECT_FALSE(TransferKindInfoOf(15).has_value());
-}
-
-TEST(TransferKind, OnlyConfigurationTransfersSetTheReference) {
-    for (int kind = -1; kind <= 15; ++kind)
-        EXPECT_EQ(TransferKindSetsReference(kind), kind >= 0 && kind <= 3) << kind;
-    EXPECT_FALSE(TransferKindUpdatesDocument(11));
-    EXPECT_FALSE(TransferKindUpdatesDocument(12));
-    EXPECT_TRUE(TransferKindUpdatesDocument(4));
+    EXPECT_FALSE(TransferKindFromNumber(-1).has_value());
+    EXPECT_FALSE(TransferKindFromNumber(15).has_value());
 }
 
 TEST(TransferState, EveryStretchStartsFromItsKindAndEndsInStateEnd) {

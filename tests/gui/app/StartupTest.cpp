@@ -121,7 +121,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_program;
     std::unique_ptr<QTemporaryDir> m_settings;
     PromptLog m_log;
-    QList<int> m_transfers; // the kinds of the transfers started
+    QList<TransferKind> m_transfers; // the kinds of the transfers started
     int m_connectionDuringTransfer = -1;
     std::unique_ptr<CTF10CfGuiApp> m_app;
 };
@@ -155,7 +155,8 @@ bool StartupTest::Start(const QStringList& arguments) {
     m_app->SetProgramLocation(m_program->path(), QStringLiteral("TF10Cf"));
     TransferPrompts transfers;
     transfers.askPin = [](QWidget*, CData_All&) { return true; };
-    transfers.runTransfer = [this](QWidget*, CTF10CfApp& app, int kind, std::optional<LinkKind>) {
+    transfers.runTransfer = [this](QWidget*, CTF10CfApp& app, TransferKind kind,
+                                   std::optional<LinkKind>) {
         m_transfers << kind;
         m_connectionDuringTransfer = app.m_nConnection;
         return 0;
@@ -358,7 +359,7 @@ void StartupTest::pabxSettingsChooseKeyAndQpxMode() {
     QCOMPARE(app.m_bPabxRxAllowed, 1);
     QCOMPARE(app.m_strQpxText1, std::string("first"));
     // The PABX allows reading: the configuration is read over the PABX link at once.
-    QCOMPARE(m_transfers, QList<int>{2});
+    QVERIFY(m_transfers == QList<TransferKind>{TransferKind::ReadConfigPabx});
     QCOMPARE(m_connectionDuringTransfer, 2);
     m_app->ExitInstance();
     QVERIFY(Profile("acme", "labs/Tavrel").contains("Transfer/Phone"));
@@ -425,7 +426,7 @@ void StartupTest::pabxStartNamesTheTelephone() {
     WriteFile(ProgramFile("SystelConfig.ini"),
               "[SystelConfiguration]\r\nLink=TCPIP\r\nType=TX22\r\nName=Desk\r\n");
     QVERIFY(Start({QStringLiteral("first/second/512")}));
-    QCOMPARE(m_transfers, QList<int>{2});
+    QVERIFY(m_transfers == QList<TransferKind>{TransferKind::ReadConfigPabx});
     const QString title = m_app->MainFrame()->windowTitle();
     QVERIFY2(title.contains(QLatin1String(" Systel-")) && title.endsWith("TX22, Desk"),
              qPrintable(title));

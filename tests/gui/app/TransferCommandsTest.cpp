@@ -21,20 +21,62 @@ struct Case {
     bool pinGiven;  // the PIN dialog's answer
     bool asksPin;
     bool asksSave; // the document is changed and the question is answered with Cancel
-    std::vector<int> kinds;
+    std::vector<TransferKind> kinds;
 };
+
+using K = TransferKind;
 
 const Case kCases[] = {
     {"read asks about changes", Command::ReadConfig, "TX22", 0, 0, true, false, true, {}},
-    {"PABX read does not ask", Command::ReadConfig, "TX22", 1, 0, true, false, false, {2}},
-    {"write asks for the PIN", Command::WriteConfig, "TX22", 0, 0, true, true, false, {1}},
+    {"PABX read does not ask",
+     Command::ReadConfig,
+     "TX22",
+     1,
+     0,
+     true,
+     false,
+     false,
+     {K::ReadConfigPabx}},
+    {"write asks for the PIN",
+     Command::WriteConfig,
+     "TX22",
+     0,
+     0,
+     true,
+     true,
+     false,
+     {K::WriteConfig}},
     {"cancelled PIN stops", Command::WriteConfig, "TX22", 0, 0, false, true, false, {}},
-    {"TX08 has no PIN", Command::WriteConfig, "TX08", 0, 0, true, false, false, {1}},
-    {"phonebook write, no PIN", Command::WritePhonebook, "TX22", 0, 0, true, false, false, {5}},
-    {"PABX phonebook read", Command::ReadPhonebook, "TX22", 1, 0, true, false, false, {6}},
-    {"simulation first", Command::WriteConfig, "TX22", 0, 1, true, true, false, {13, 1}},
-    {"PIN reset", Command::PinReset, "TX22", 0, 0, true, true, false, {9}},
-    {"PABX charge reset", Command::Charge, "TX22", 1, 0, true, true, false, {12}},
+    {"TX08 has no PIN", Command::WriteConfig, "TX08", 0, 0, true, false, false, {K::WriteConfig}},
+    {"phonebook write, no PIN",
+     Command::WritePhonebook,
+     "TX22",
+     0,
+     0,
+     true,
+     false,
+     false,
+     {K::WritePhonebook}},
+    {"PABX phonebook read",
+     Command::ReadPhonebook,
+     "TX22",
+     1,
+     0,
+     true,
+     false,
+     false,
+     {K::ReadPhonebookPabx}},
+    {"simulation first",
+     Command::WriteConfig,
+     "TX22",
+     0,
+     1,
+     true,
+     true,
+     false,
+     {K::SimulationAnswer, K::WriteConfig}},
+    {"PIN reset", Command::PinReset, "TX22", 0, 0, true, true, false, {K::PinReset}},
+    {"PABX charge reset", Command::Charge, "TX22", 1, 0, true, true, false, {K::ChargeResetPabx}},
 };
 
 int Run(AppTransferCommands& commands, Command command) {
@@ -82,14 +124,14 @@ private slots:
             view.MoveDataDocToView(); // the basic page shows the record changed behind it
 
             int pinQuestions = 0;
-            std::vector<int> kinds;
+            std::vector<TransferKind> kinds;
             std::string transUnitName = "-";
             TransferPrompts prompts;
             prompts.askPin = [&](QWidget*, CData_All&) {
                 ++pinQuestions;
                 return c.pinGiven;
             };
-            prompts.runTransfer = [&](QWidget*, CTF10CfApp& runApp, int kind,
+            prompts.runTransfer = [&](QWidget*, CTF10CfApp& runApp, TransferKind kind,
                                       std::optional<LinkKind>) {
                 kinds.push_back(kind);
                 transUnitName = runApp.m_pDataTrans->m_Cfg.m_Basic.m_strUnitName;

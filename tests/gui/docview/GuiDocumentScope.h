@@ -2,6 +2,7 @@
 
 #include "app/CTF10CfApp.h"
 #include "app/EditionStrings.h"
+#include "data/CData_All.h"
 #include "phonetype/PhoneTypeProperties.h"
 
 #include <string>

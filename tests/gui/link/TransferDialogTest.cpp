@@ -67,15 +67,17 @@ public:
         file.seek(0);
         file.write(text);
         file.close();
-        const QString endpoint =
-            QStringLiteral("127.0.0.1:%1").arg(ChildProcess::FreeLoopbackPort());
-        // The serial port and the USB port both lead to it, whichever the telephone uses.
-        qputenv("KABIX_COM1", ("tcp:" + endpoint).toLatin1());
-        qputenv("KABIX_USB0", ("tcp:" + endpoint).toLatin1());
+        // Port 0: the emulator takes a free port and names it in its first line.
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(TF10CTL,
-                        QStringList{"emulate", "--doc", doc, "--listen", endpoint} + options);
-        return m_process.waitForStarted() && WaitFor("emulating");
+                        QStringList{"emulate", "--doc", doc, "--listen", "127.0.0.1:0"} + options);
+        if (!m_process.waitForStarted() || !WaitFor("emulating") || !WaitFor("\n"))
+            return false;
+        const std::string endpoint = ChildProcess::AnnouncedEndpoint(m_output.toStdString());
+        // The serial port and the USB port both lead to it, whichever the telephone uses.
+        qputenv("KABIX_COM1", ("tcp:" + endpoint).c_str());
+        qputenv("KABIX_USB0", ("tcp:" + endpoint).c_str());
+        return !endpoint.empty();
     }
     bool WaitFor(const QByteArray& text) {
         for (int i = 0; i < 100 && !m_output.contains(text); ++i) {
@@ -188,7 +190,7 @@ void TransferDialogTest::BuildFrame(TransferPrompts prompts) {
 
 TransferPrompts TransferDialogTest::Watching(std::function<void(CDlg_Trans&)> then) {
     TransferPrompts prompts = TransferPrompts::Standard();
-    prompts.runTransfer = [this, then](QWidget* parent, CTF10CfApp& app, int kind,
+    prompts.runTransfer = [this, then](QWidget* parent, CTF10CfApp& app, TransferKind kind,
                                        std::optional<LinkKind> link) {
         CDlg_Trans dialog(app, kind, link, parent);
         int result = -1;

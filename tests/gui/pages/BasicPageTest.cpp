@@ -1,4 +1,5 @@
 #include "GuiDocumentScope.h"
+#include "MessageRecorder.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
@@ -37,15 +38,6 @@ bool ChooseType(QWidget& page, int type) {
     emit list->activated(position);
     return true;
 }
-
-struct Messages {
-    Messages() {
-        CPropertyPageBase::SetMessageHandler(
-            [this](QWidget*, QMessageBox::Icon, const QString& text) { texts << text; });
-    }
-    ~Messages() { CPropertyPageBase::SetMessageHandler(nullptr); }
-    QStringList texts;
-};
 
 class PinCommands : public TransferCommands {
 public:
@@ -123,7 +115,7 @@ private slots:
         page.OnSetActive();
         Control<QLineEdit>(page, edit)->setText(text);
         Control<QLineEdit>(page, 1023)->setText("after");
-        Messages messages;
+        MessageRecorder messages;
         QVERIFY(!page.OnKillActive());
         QCOMPARE(messages.texts.size(), 1);
         QCOMPARE(scope.Data().m_Cfg.m_Basic.m_strUnitName, std::string("before"));

@@ -1,4 +1,5 @@
 #include "GuiDocumentScope.h"
+#include "MessageRecorder.h"
 #include "data/CData_All.h"
 #include "docview/TransferCommands.h"
 #include "pages/CPpS_Comm.h"
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -47,14 +49,13 @@ struct CommControls {
     QPushButton* send;
 };
 
-struct Messages {
-    Messages() {
-        CPropertyPageBase::SetMessageHandler(
-            [this](QWidget*, QMessageBox::Icon, const QString& text) { texts << text; });
-    }
-    ~Messages() { CPropertyPageBase::SetMessageHandler(nullptr); }
-    QStringList texts;
-};
+// The page shows its notice from a call queued when it is shown. A call queued after it runs
+// after it: once that one ran, a notice that was due has been shown.
+void DeliverQueuedCalls() {
+    bool delivered = false;
+    QTimer::singleShot(0, [&delivered] { delivered = true; });
+    QTRY_VERIFY(delivered);
+}
 
 } // namespace
 
@@ -222,7 +223,7 @@ private slots:
     }
 
     void kavlanNoticeOnlyOnce() {
-        Messages messages;
+        MessageRecorder messages;
         GuiDocumentScope scope("KAVLAN");
         scope.UseConfiguration();
         scope.Data().m_Version.m_nPhoneType = kPhoneTX20;
@@ -231,14 +232,14 @@ private slots:
         QTRY_COMPARE(messages.texts, QStringList{"Notice"});
         page.hide();
         page.show();
-        QTest::qWait(20);
+        DeliverQueuedCalls();
         QCOMPARE(messages.texts.size(), 1);
 
         // Another telephone in the configuration application gets no notice.
         scope.Data().m_Version.m_nPhoneType = kPhoneTX14;
         CPpS_Comm other(scope.Data(), scope.App());
         other.show();
-        QTest::qWait(20);
+        DeliverQueuedCalls();
         QCOMPARE(messages.texts.size(), 1);
     }
 };

@@ -1,4 +1,5 @@
 #include "GuiDocumentScope.h"
+#include "MessageRecorder.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
@@ -40,15 +41,6 @@ protected:
     }
 };
 
-struct Messages {
-    Messages() {
-        CPropertyPageBase::SetMessageHandler(
-            [this](QWidget*, QMessageBox::Icon, const QString& text) { texts << text; });
-    }
-    ~Messages() { CPropertyPageBase::SetMessageHandler(nullptr); }
-    QStringList texts;
-};
-
 UnitNamePage* RegisteredPage = nullptr;
 
 } // namespace
@@ -66,7 +58,7 @@ private slots:
     }
 
     void invalidInputKeepsThePageActive() {
-        Messages messages;
+        MessageRecorder messages;
         GuiDocumentScope scope;
         scope.PlainProperties();
         scope.UseConfiguration();

@@ -1,4 +1,5 @@
 #include "GuiDocumentScope.h"
+#include "MessageRecorder.h"
 #include "PageTestSupport.h"
 #include "common_files/ResourceIds.h"
 #include "docview/CTF10CfView.h"
@@ -15,15 +16,6 @@ using namespace PageTest;
 using V = CDlg_Version;
 
 namespace {
-
-struct Messages {
-    Messages() {
-        CPropertyPageBase::SetMessageHandler(
-            [this](QWidget*, QMessageBox::Icon, const QString& text) { texts << text; });
-    }
-    ~Messages() { CPropertyPageBase::SetMessageHandler(nullptr); }
-    QStringList texts;
-};
 
 PhoneTypeProperties OnlyTX10AndTX14() {
     PhoneTypeProperties props;
@@ -104,7 +96,7 @@ private slots:
     void invalidHexIsRefusedWithAMessage() {
         QFETCH(QString, text);
         GuiDocumentScope scope;
-        Messages messages;
+        MessageRecorder messages;
         CData_Version record;
         record.m_strSerialNo = "1";
         const CData_Version stored = record;
