@@ -1,7 +1,6 @@
 #include "ConfigurationReport.h"
 
 #include "app/CTF10CfApp.h"
-#include "phonetype/PhoneTypeCode.h"
 #include "common_files/CUiTextStore.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
@@ -9,9 +8,11 @@
 #include "data/CData_FileExRam.h"
 #include "docview/PageSet.h"
 #include "docview/PhonebookExport.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -222,6 +223,23 @@ void HtmlTable(std::ostringstream& html, const Table& table) {
     html << "</table>\n";
 }
 
+std::vector<std::pair<std::string, std::string>> SettingsOfFile(const std::filesystem::path& path) {
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::ifstream in(path, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::size_t equals = line.find('=');
+        if (line.empty() || line.front() == '[' || equals == std::string::npos)
+            continue;
+        std::string name = line.substr(0, equals);
+        std::string value = line.substr(equals + 1);
+        if (!IsSecret(name) && IsPrintable(value))
+            settings.emplace_back(std::move(name), std::move(value));
+    }
+    return settings;
+}
+
 } // namespace
 
 bool IsSecret(const std::string& settingName) {
@@ -233,28 +251,22 @@ bool IsSecret(const std::string& settingName) {
 
 std::vector<std::pair<std::string, std::string>> DocumentSettings(CData& record) {
     std::vector<std::pair<std::string, std::string>> settings;
+    // The record passes through a file in a folder of its own (mode 0700): the file briefly
+    // holds PINs, and a fixed name in the shared temporary folder could be a planted link
+    // that turns the write onto another file.
+    std::string folder = (std::filesystem::temp_directory_path() / "tf10-report-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr)
+        return settings;
+    const std::filesystem::path path = std::filesystem::path(folder) / "settings.Qvl";
     const std::string savedName = FileStore().GetFileName();
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("tf10-report-" + std::to_string(::getpid()) + ".Qvl");
     CData::SetFile(path.string());
     if (FileStore().Open(0)) {
         record.MoveFile(1, 0);
         FileStore().Close();
-        std::ifstream in(path, std::ios::binary);
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            const std::size_t equals = line.find('=');
-            if (line.empty() || line.front() == '[' || equals == std::string::npos)
-                continue;
-            std::string name = line.substr(0, equals);
-            std::string value = line.substr(equals + 1);
-            if (!IsSecret(name) && IsPrintable(value))
-                settings.emplace_back(std::move(name), std::move(value));
-        }
+        settings = SettingsOfFile(path);
     }
     std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    std::filesystem::remove_all(folder, ignored);
     CData::SetFile(savedName);
     return settings;
 }

@@ -1,11 +1,15 @@
 #include "docview/ConfigurationReport.h"
 
 #include "DocumentScope.h"
-#include "phonetype/PhoneTypeCode.h"
+#include "TempFolder.h"
 #include "data/CData_All.h"
 #include "data/CData_FileExRam.h"
+#include "phonetype/PhoneTypeCode.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,4 +80,24 @@ TEST_F(ConfigurationReportTest, ReadingSettingsLeavesTheDocumentFileAlone) {
     EXPECT_FALSE(settings.empty());
     for (const auto& [name, value] : settings)
         EXPECT_FALSE(ConfigurationReport::IsSecret(name)) << name;
+}
+
+// Another user may plant links in the shared temporary folder; the settings pass through a
+// folder of the report's own and nothing of them stays behind.
+TEST_F(ConfigurationReportTest, SettingsPassThroughAPrivateFolderAndLeaveNothing) {
+    TempFolder shared("tf10-report-test");
+    const std::string victim = shared.Write("victim.txt", "keep me");
+    for (const std::string& planted :
+         {"tf10-report-" + std::to_string(::getpid()) + ".Qvl", std::string("settings.Qvl")})
+        std::filesystem::create_symlink(victim, shared.Path() / planted);
+    const char* savedTemp = std::getenv("TMPDIR");
+    const std::string saved = savedTemp ? savedTemp : "";
+    ::setenv("TMPDIR", shared.Path().c_str(), 1);
+    const auto settings = ConfigurationReport::DocumentSettings(data.m_Cfg.m_Basic);
+    savedTemp ? ::setenv("TMPDIR", saved.c_str(), 1) : ::unsetenv("TMPDIR");
+    EXPECT_FALSE(settings.empty());
+    EXPECT_EQ(shared.Read("victim.txt"), "keep me");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared.Path()),
+                            std::filesystem::directory_iterator()),
+              3);
 }
