@@ -290,7 +290,8 @@ void HtmlTable(std::ostringstream& html, const Table& table) {
             html << "<td>" << Escaped(cell) << "</td>";
         html << "</tr>\n";
     }
-    html << "</table>\n";
+    // A blank line keeps two tables of a section apart.
+    html << "</table>\n<br>\n";
 }
 
 std::vector<std::pair<std::string, std::string>> SettingsOfFile(const std::filesystem::path& path) {
