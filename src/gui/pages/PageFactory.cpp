@@ -2,6 +2,8 @@
 
 #include "common_files/ResourceIds.h"
 #include "pages/CPpE_Basic.h"
+#include "pages/CPpE_BasicDial.h"
+#include "pages/CPpE_BasicSignal.h"
 #include "pages/CPpPlaceholder.h"
 #include "pages/CPpS_AlarmCall.h"
 #include "pages/CPpS_AnswerMachine.h"
@@ -10,7 +12,10 @@
 #include "pages/CPpS_DialName.h"
 #include "pages/CPpS_DialVip.h"
 #include "pages/CPpS_Key.h"
+#include "pages/CPpS_Messaging.h"
 #include "pages/CPpS_Module.h"
+#include "pages/CPpS_MsnPara.h"
+#include "pages/CPpS_PayCounter.h"
 
 #include <map>
 
@@ -21,6 +26,26 @@ std::map<unsigned, Creator>& Creators() {
     static std::map<unsigned, Creator> creators{
         {IDD_DLGE_BASIC, [](const PageSet::Entry&, CData_All& data,
                             CTF10CfApp& app) { return std::make_unique<CPpE_Basic>(data, app); }},
+        {IDD_DLGE_BASICDIAL,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpE_BasicDial>(data, app);
+         }},
+        {IDD_DLGE_BASICSIGNAL,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpE_BasicSignal>(data, app);
+         }},
+        {IDD_DLGS_MSNPARA,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpS_MsnPara>(data, app);
+         }},
+        {IDD_DLGS_PAYCOUNTER,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpS_PayCounter>(data, app);
+         }},
+        {IDD_DLGS_MESSAGING,
+         [](const PageSet::Entry&, CData_All& data, CTF10CfApp& app) {
+             return std::make_unique<CPpS_Messaging>(data, app);
+         }},
         {IDD_DLGS_COMM, [](const PageSet::Entry&, CData_All& data,
                            CTF10CfApp& app) { return std::make_unique<CPpS_Comm>(data, app); }},
         {IDD_DLGS_DIALNAME,
