@@ -1,10 +1,10 @@
 #include "pages/PageFactory.h"
 
 #include "common_files/ResourceIds.h"
+#include "common_files/Trace.h"
 #include "pages/CPpE_Basic.h"
 #include "pages/CPpE_BasicDial.h"
 #include "pages/CPpE_BasicSignal.h"
-#include "pages/CPpPlaceholder.h"
 #include "pages/CPpS_AlarmCall.h"
 #include "pages/CPpS_AnswerMachine.h"
 #include "pages/CPpS_Comm.h"
@@ -18,6 +18,7 @@
 #include "pages/CPpS_PayCounter.h"
 
 #include <map>
+#include <string>
 
 namespace PageFactory {
 namespace {
@@ -87,9 +88,12 @@ void Register(unsigned templateId, Creator creator) {
 std::unique_ptr<CPropertyPageBase> Create(const PageSet::Entry& entry, CData_All& data,
                                           CTF10CfApp& app) {
     const auto found = Creators().find(entry.templateId);
-    std::unique_ptr<CPropertyPageBase> page =
-        found != Creators().end() ? found->second(entry, data, app)
-                                  : std::make_unique<CPpPlaceholder>(entry.templateId, data, app);
+    if (found == Creators().end()) {
+        Trace::Line("PageFactory", "Create() no page class for template " +
+                                       std::to_string(entry.templateId));
+        return nullptr;
+    }
+    std::unique_ptr<CPropertyPageBase> page = found->second(entry, data, app);
     page->SetCaptionStringId(entry.captionStringId);
     return page;
 }
