@@ -106,8 +106,12 @@ void CDlg_Trans::reject() {
 }
 
 void CDlg_Trans::ShowStatus(const TransferSession& session) {
-    const std::string text = LoadUiString(session.StatusTextId());
-    m_pInfo->setText(Cp1252::ToQString(text));
+    QString text = Cp1252::ToQString(LoadUiString(session.StatusTextId()));
+    // The link library's reason names the device and what to do about it (a missing group
+    // membership, a wrong port map entry): the user needs it to get any further.
+    if (session.OpenFailed() && !session.OpenError().empty())
+        text += QLatin1Char('\n') + QString::fromLocal8Bit(session.OpenError());
+    m_pInfo->setText(text);
     m_pPattern->setText(QString::fromStdString(session.PatternText()));
     m_pProgress->setValue(session.Progress());
 }
