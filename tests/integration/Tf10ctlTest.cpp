@@ -430,3 +430,28 @@ TEST_F(Tf10ctl, PortsListsDevicesWhereEachPortLeadsAndWhoMayOpenThem) {
 }
 
 } // namespace
+
+TEST_F(Tf10ctl, ExportReportAndLabels) {
+    ASSERT_EQ(Run({"new", "--phone", "TX22U", "-o", "a.Qvl"}).exitCode, 0);
+    ASSERT_EQ(Run({"export", "a.Qvl", "-o", "book.csv"}).exitCode, 0);
+    EXPECT_EQ(ReadFile(Path("book.csv")), "\xEF\xBB\xBFName,Number\r\n");
+    ASSERT_EQ(Run({"export", "a.Qvl", "-o", "book.txt", "--format", "vcard"}).exitCode, 0);
+    EXPECT_EQ(ReadFile(Path("book.txt")), "");
+    EXPECT_EQ(Run({"export", "a.Qvl", "-o", "x", "--format", "xls"}).exitCode, 2);
+
+    ASSERT_EQ(Run({"report", "a.Qvl", "--html", "r.html"}).exitCode, 0);
+    const std::string html = ReadFile(Path("r.html"));
+    EXPECT_NE(html.find("TX22U"), std::string::npos);
+    EXPECT_EQ(html.find("6381"), std::string::npos); // the new document's PIN
+    EXPECT_EQ(Run({"report", "a.Qvl"}).exitCode, 2);
+    const Result pdf = Run({"report", "a.Qvl", "--pdf", "r.pdf"});
+    ASSERT_EQ(pdf.exitCode, 0) << pdf.err;
+    EXPECT_EQ(ReadFile(Path("r.pdf")).rfind("%PDF", 0), 0u);
+    const Result labels = Run({"labels", "a.Qvl", "--pdf", "l.pdf"});
+    ASSERT_EQ(labels.exitCode, 0) << labels.err;
+    ASSERT_EQ(std::system(("pdftotext " + Quoted(Path("l.pdf")) + " " + Quoted(Path("l.txt")))
+                              .c_str()),
+              0);
+    EXPECT_NE(ReadFile(Path("l.txt")).find("TX22U 1-5"), std::string::npos);
+    EXPECT_EQ(Run({"labels", "a.Qvl", "--pdf", "/nonexistent-dir/l.pdf"}).exitCode, 1);
+}

@@ -15,6 +15,12 @@ int RunReadPhonebook(const std::vector<std::string>& arguments);
 int RunWritePhonebook(const std::vector<std::string>& arguments);
 int RunPinReset(const std::vector<std::string>& arguments);
 int RunChargeReset(const std::vector<std::string>& arguments);
+// The phonebook export (ExportCommand.cpp).
+int RunExport(const std::vector<std::string>& arguments);
+// The configuration report and the key-label strips (PrintCommands.cpp); they paint, so they
+// run with a QGuiApplication (on the offscreen platform unless QT_QPA_PLATFORM says otherwise).
+int RunReport(const std::vector<std::string>& arguments);
+int RunLabels(const std::vector<std::string>& arguments);
 // Phonebook import from delimited text and vCard files (ImportCommand.cpp).
 int RunImport(const std::vector<std::string>& arguments);
 // Language text files (SignTextsCommand.cpp).

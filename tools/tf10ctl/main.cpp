@@ -4,9 +4,11 @@
 #include "common_files/Trace.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <algorithm>
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ constexpr Command kCommands[] = {
     {"new", "write a new document for a telephone type", RunNew},
     {"convert", "read a document of any layout, write it in the current layout", RunConvert},
     {"info", "print what a document holds", RunInfo},
+    {"export", "write the phonebook as text, CSV or vCard", RunExport},
+    {"report", "write the configuration report as PDF or HTML", RunReport},
+    {"labels", "write the key-label strips as PDF", RunLabels},
     {"read-config", "read the telephone's configuration into a document", RunReadConfig},
     {"write-config", "write a document's configuration to the telephone", RunWriteConfig},
     {"read-phonebook", "read the telephone's phonebook into a document", RunReadPhonebook},
@@ -52,6 +57,20 @@ std::string Usage() {
                    "link, 4 transfer\nfailed, 5 PIN refused, 130 cancelled.\n";
 }
 
+// Without a desktop session, starting Qt's painting notes the missing runtime folder on
+// stderr; the painting commands need no such folder, so that one notice is dropped.
+QtMessageHandler g_previousMessageHandler = nullptr;
+
+void DropRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (g_previousMessageHandler)
+        g_previousMessageHandler(type, context, message);
+    else
+        std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -66,10 +85,19 @@ int main(int argc, char** argv) {
         arguments.erase(std::remove(arguments.begin(), arguments.end(), "--trace"),
                         arguments.end());
     }
-    QCoreApplication application(argc, argv);
     if (arguments.empty())
         return Fail(kExitUsage, "no command given (see tf10ctl --help)");
     const std::string name = arguments.front();
+    // The commands that paint need fonts, hence a QGuiApplication; without a display it runs
+    // on the offscreen platform.
+    const bool paints = name == "report" || name == "labels";
+    if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (paints)
+        g_previousMessageHandler = qInstallMessageHandler(DropRuntimeFolderNotice);
+    const std::unique_ptr<QCoreApplication> application =
+        paints ? std::make_unique<QGuiApplication>(argc, argv)
+               : std::make_unique<QCoreApplication>(argc, argv);
     if (name == "--help" || name == "-h" || name == "help") {
         std::cout << Usage();
         return kExitOk;

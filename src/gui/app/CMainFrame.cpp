@@ -9,8 +9,13 @@
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
+#include "docview/ConfigurationReport.h"
 #include "docview/DocumentCommands.h"
 #include "docview/DocumentNames.h"
+#include "docview/PhonebookExport.h"
+#include "docview/PhonebookPrintLayout.h"
+#include "docview/PrintService.h"
+#include "docview/ReportPrintLayout.h"
 #include "docview/TransferCommands.h"
 #include "import/CDlg_Import_NameMsn_Ex.h"
 #include "import/CDlg_Import_vCard.h"
@@ -151,6 +156,7 @@ void CMainFrame::BuildFileMenu() {
         Command(ID_FILE_OPEN)->setShortcut(QKeySequence::Open);
         Command(ID_FILE_SAVE)->setShortcut(QKeySequence::Save);
         file->addSeparator();
+        BuildPrintCommands(file);
         if (m_pApp->m_bAppDialName) {
             connect(AddCommand(file, ID_FILE_EXPORT_DIALNAME, tr("&Export phonebook...")),
                     &QAction::triggered, this, &CMainFrame::OnFileExportDialname);
@@ -161,6 +167,20 @@ void CMainFrame::BuildFileMenu() {
     }
     QAction* exit = AddCommand(file, ID_APP_EXIT, tr("E&xit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
+}
+
+void CMainFrame::BuildPrintCommands(QMenu* file) {
+    connect(AddCommand(file, ID_FILE_PRINT, tr("&Print...")), &QAction::triggered, this,
+            &CMainFrame::OnFilePrint);
+    Command(ID_FILE_PRINT)->setShortcut(QKeySequence::Print);
+    connect(AddCommand(file, ID_FILE_PRINT_PREVIEW, tr("Print pre&view")), &QAction::triggered,
+            this, &CMainFrame::OnFilePrintPreview);
+    connect(AddCommand(file, ID_FILE_PRINT_SETUP, tr("P&rint setup...")), &QAction::triggered, this,
+            &CMainFrame::OnFilePrintSetup);
+    if (m_pApp->m_bAppCfg)
+        connect(AddCommand(file, ID_FILE_PRINT_CONFIG, tr("Print &configuration...")),
+                &QAction::triggered, this, &CMainFrame::OnFilePrintConfig);
+    file->addSeparator();
 }
 
 void CMainFrame::BuildImportCommands(QMenu* file) {
@@ -446,6 +466,11 @@ void CMainFrame::UpdateCommands() {
     for (unsigned id : kEntryCommands)
         enable(id, entries);
     enable(ID_FILE_EXPORT_DIALNAME, data != nullptr);
+    // Only the phonebook is printed: without it there would be nothing but blank pages.
+    const bool printable = data != nullptr && m_pApp->m_bAppDialName != 0;
+    enable(ID_FILE_PRINT, printable);
+    enable(ID_FILE_PRINT_PREVIEW, printable);
+    enable(ID_FILE_PRINT_CONFIG, data != nullptr && m_pApp->m_bAppCfg != 0);
     enable(ID_FILE_IMPORT_DIALNAME, data != nullptr);
     enable(ID_FILE_IMPORT_DIALNAME_EX, data != nullptr);
     enable(ID_FILE_IMPORT_VCARD, data && !data->IsDialNameFull());
@@ -574,8 +599,19 @@ bool CMainFrame::event(QEvent* event) {
 bool CMainFrame::ExportPhonebook(const QString& path) {
     if (!m_pApp || !m_pApp->m_pDataDoc)
         return false;
-    return PhonebookFile::Export(m_pApp->m_pDataDoc->m_DialNames,
-                                 QFile::encodeName(path).toStdString()) != 0;
+    const std::string file = QFile::encodeName(path).toStdString();
+    return PhonebookExport::Write(m_pApp->m_pDataDoc->m_DialNames, file,
+                                  PhonebookExport::FormatFromPath(file)) != 0;
+}
+
+// The file types of the export, each naming its encoding: the text file of the telephone's
+// own character set first, then CSV and vCard, then the text filter's others ("All files").
+QString CMainFrame::ExportFilter() const {
+    QStringList filters =
+        NameFilter(IDS_STR_EXPORT_FILES, tr("Text files, Windows-1252 (*.txt)")).split(";;");
+    filters.insert(1, NameFilter(IDS_STR_EXPORT_CSV_FILES, tr("CSV files, UTF-8 (*.csv)")));
+    filters.insert(2, NameFilter(IDS_STR_EXPORT_VCARD_FILES, tr("vCard 3.0 files, UTF-8 (*.vcf)")));
+    return filters.join(QStringLiteral(";;"));
 }
 
 void CMainFrame::OnFileExportDialname() {
@@ -585,11 +621,46 @@ void CMainFrame::OnFileExportDialname() {
     // The pages' values first, so that the file holds what the user sees.
     if (m_pView && !m_pView->MoveDataViewToDoc())
         return;
-    const QString filter = NameFilter(IDS_STR_EXPORT_FILES, tr("Text files (*.txt)"));
-    const QString path = m_prompts.chooseExportPath(this, QStringLiteral("txt"), filter);
+    const QString path = m_prompts.chooseExportPath(this, QStringLiteral("txt"), ExportFilter());
     if (path.isEmpty() || ExportPhonebook(path))
         return;
     m_prompts.showError(this, tr("The phonebook could not be written to %1.").arg(path));
+}
+
+bool CMainFrame::PreparePhonebookPrint() {
+    if (!m_pApp || !m_pApp->m_pDataDoc || !m_pApp->m_bAppDialName)
+        return false;
+    // The pages' values first, so that the printout holds what the user sees.
+    return !m_pView || m_pView->MoveDataViewToDoc();
+}
+
+void CMainFrame::OnFilePrint() {
+    if (!PreparePhonebookPrint())
+        return;
+    auto layout = PhonebookPrintLayout::ForPhonebook(m_pApp->m_pDataDoc->m_DialNames);
+    PrintService::Shared().Print(this, layout);
+}
+
+void CMainFrame::OnFilePrintPreview() {
+    if (!PreparePhonebookPrint())
+        return;
+    auto layout = PhonebookPrintLayout::ForPhonebook(m_pApp->m_pDataDoc->m_DialNames);
+    PrintService::Shared().Preview(this, layout);
+}
+
+void CMainFrame::OnFilePrintConfig() {
+    if (!m_pApp || !m_pApp->m_pDataDoc || !m_pApp->m_bAppCfg)
+        return;
+    if (m_pView && !m_pView->MoveDataViewToDoc())
+        return;
+    CData_All& data = *m_pApp->m_pDataDoc;
+    ReportPrintLayout layout(QString::fromStdString(ConfigurationReport::Html(
+        ConfigurationReport::Build(data), ConfigurationReport::Title(data))));
+    PrintService::Shared().Print(this, layout);
+}
+
+void CMainFrame::OnFilePrintSetup() {
+    PrintService::Shared().SetUp(this);
 }
 
 void CMainFrame::OnFileDebugDialnameFill() {

@@ -76,12 +76,21 @@ public:
     void SetDocumentTitle(const QString& documentTitle);
     void SetLinkPaneText(const QString& text);
 
-    // Writes the document's phonebook to a text file; false with a trace line when the file
-    // cannot be written.
+    // Writes the document's phonebook to a file, as text, CSV or vCard by the file's extension
+    // (docview/PhonebookExport.h); false with a trace line when the file cannot be written.
     bool ExportPhonebook(const QString& path);
+    // The export dialog's file types, each naming its encoding.
+    QString ExportFilter() const;
     // The export command: asks for the file, writes it, reports a failure.
     void OnFileExportDialname();
     void OnFileDebugDialnameFill();
+    // The phonebook printout through the program's print path (docview/PrintService.h);
+    // without the phonebook part these commands are disabled and do nothing.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+    // The configuration report (docview/ConfigurationReport.h) on a printer the user chooses.
+    void OnFilePrintConfig();
     // The import commands: the simple or extended text import or the vCard import, then the
     // pages show the new phonebook.
     void OnFileImport(unsigned commandId);
@@ -114,6 +123,7 @@ private:
     QAction* AddCommand(QMenu* menu, unsigned commandId, const QString& text);
     void BuildMenus();
     void BuildFileMenu();
+    void BuildPrintCommands(QMenu* file);
     void BuildImportCommands(QMenu* file);
     void BuildTransferMenu();
     void BuildPhonebookMenu();
@@ -125,6 +135,7 @@ private:
     void RunTransfer(int (TransferCommands::*command)());
     void RunPhonebookPageCommand(unsigned commandId);
     bool HasPhonebookPage() const;
+    bool PreparePhonebookPrint();
     void ShowCount();
     void ApplyToolTips();
     void AddSimulationMarker();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 FramePrompts FramePrompts::Standard(bool nativeDialogs) {
     FramePrompts prompts;
@@ -15,6 +16,13 @@ FramePrompts FramePrompts::Standard(bool nativeDialogs) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(suffix);
+        // The chosen file type decides the format, so a name without suffix gets its suffix.
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
+                const auto match = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(chosen);
+                if (match.hasMatch())
+                    dialog.setDefaultSuffix(match.captured(1));
+            });
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                    ? dialog.selectedFiles().constFirst()
                    : QString();

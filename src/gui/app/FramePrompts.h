@@ -8,7 +8,8 @@ class QWidget;
 // The dialogs of the main frame's own commands; tests replace them.
 struct FramePrompts {
     // A file to export the phonebook to; empty when cancelled. The standard dialog adds the
-    // suffix to a name without one and asks before it replaces an existing file.
+    // suffix (or that of the file type the user picks) to a name without one and asks before it
+    // replaces an existing file.
     std::function<QString(QWidget* parent, const QString& suffix, const QString& filter)>
         chooseExportPath;
     // Tells the user that something failed (with a warning beep).

@@ -5,10 +5,13 @@
 #include "CMainFrame.h"
 #include "CTF10CfGuiApp.h"
 #include "HelpWindow.h"
+#include "PhonebookFile.h"
 #include "common_files/CLanguageInfo.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
+#include "docview/PhonebookPrintLayout.h"
+#include "docview/PrintLayout.h"
 #include "import/CDlg_ImportReport.h"
 #include "import/CDlg_Import_NameMsn_Ex.h"
 #include "import/CDlg_Import_vCard.h"
@@ -37,6 +40,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -151,6 +156,24 @@ QPixmap TransferFailed(CTF10CfGuiApp& app, QWidget* parent) {
     dialog.adjustSize();
     QPixmap picture = WithCaption(dialog);
     dialog.hide();
+    return picture;
+}
+
+// The print preview of a phonebook filled with test entries; the document stays as it was.
+QPixmap PhonebookPreview(const CData_All& data, QWidget* parent) {
+    CData_All filled(data);
+    PhonebookFile::FillWithTestEntries(filled.m_DialNames);
+    auto layout = PhonebookPrintLayout::ForPhonebook(filled.m_DialNames);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QPrintPreviewDialog preview(&printer, parent);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&layout](QPrinter* target) { PrintLayout::PaintPages(layout, *target); });
+    preview.resize(800, 600);
+    preview.show();
+    QApplication::processEvents();
+    QPixmap picture = WithCaption(preview);
+    preview.hide();
     return picture;
 }
 
@@ -355,6 +378,9 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             CDlgE_Pin pin(*app.App().m_pDataDoc, &window);
             pin.adjustSize();
             written &= Save(WithCaption(pin), path("pin"));
+            // Also in a configuration-only edition: the printout's layout is the same.
+            written &=
+                Save(PhonebookPreview(*app.App().m_pDataDoc, &window), path("print_preview"));
             written &= SaveImportDialogs(*app.App().m_pDataDoc, &window, path);
         }
         written &= WriteHelpWindow(app, code, path("helpwindow"));
