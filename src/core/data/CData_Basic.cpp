@@ -6,6 +6,7 @@
 #include "data/CData_FileExRam.h"
 #include "phonetype/PhoneTypeProperties.h"
 #include "types/CData_Types.h"
+#include "types/FieldFormat.h"
 
 #include <array>
 #include <utility>
@@ -144,8 +145,8 @@ constexpr FileKey kFileKeys[] = {
     TextKey("SmsServiceNo", &B::m_strSmsServiceNo, T::StrToSmsServiceNo),
 
     Range<0, 2>("DefaultSMSServer", &B::m_nDefaultSMSServer, Gate::SmsExtension),
-    TextKey("SmsServiceNo2", &B::m_strSmsServiceNo2, T::StrToSmsServiceNo, Gate::SmsExtension),
-    TextKey("SmsServiceNo3", &B::m_strSmsServiceNo3, T::StrToSmsServiceNo, Gate::SmsExtension),
+    TextKey("SmsServiceNo2", &B::m_strSmsServiceNo2, T::StrToSmsServiceNoExt, Gate::SmsExtension),
+    TextKey("SmsServiceNo3", &B::m_strSmsServiceNo3, T::StrToSmsServiceNoExt, Gate::SmsExtension),
 
     Range<0, 2>("Keypad", &B::m_nKeypad),
     Switch("LinkEndInfo", &B::m_bLinkEndInfo),
@@ -178,14 +179,10 @@ constexpr std::pair<int, unsigned> kLanguageNames[] = {
     {11, 359}, {14, 360}, {16, 361}, {18, 366}, {20, 362}, {21, 363}, {22, 364},
 };
 
-// Wire lengths of basic block 5 and the limits of the texts read from blocks.
+// Wire length of the charge counter and the room of the voice-box number in its block; the
+// other texts take their limits from their field formats.
 constexpr int kPayCounterLength = 4;
-constexpr std::size_t kPayStrLimit = 6;
-constexpr std::size_t kParkCodeLimit = 2;
-constexpr std::size_t kDialPreLimit = 4;
 constexpr std::size_t kNumberLimit = 26;
-constexpr std::size_t kUnitNameLimit = 20;
-constexpr std::size_t kSmsServiceNoExtLimit = 10;
 constexpr std::uint8_t kPinBlockId = 0x18;
 
 void MoveByte(BlockCursor& cursor, bool build, int& field) {
@@ -195,9 +192,10 @@ void MoveByte(BlockCursor& cursor, bool build, int& field) {
         field = cursor.GetByte();
 }
 
+// A text is built and decoded with the same limit, so no block carries more than is read back.
 void MoveText(BlockCursor& cursor, bool build, std::string& field, std::size_t limit, Text kind) {
     if (build)
-        cursor.PutText(field, kind);
+        cursor.PutText(std::string_view(field).substr(0, limit), kind);
     else
         cursor.GetText(field, limit, kind);
 }
@@ -471,11 +469,12 @@ void CData_Basic::MoveCharges(BlockCursor& cursor, bool build) {
         const int exponent = cursor.GetByte();
         CData_Types::MantExpToPayMult(mantissa, exponent, m_strPayMult);
     }
-    MoveText(cursor, build, m_strPayStr, kPayStrLimit, Text::Converted);
-    MoveText(cursor, build, m_strParkCode, kParkCodeLimit, Text::Plain);
-    MoveText(cursor, build, m_strDialPre, kDialPreLimit, Text::Plain);
-    MoveText(cursor, build, m_strDialPreInt, kDialPreLimit, Text::Plain);
-    MoveText(cursor, build, m_strDirectCall, kNumberLimit, Text::Plain);
+    namespace F = FieldFormats;
+    MoveText(cursor, build, m_strPayStr, F::kPayStr.MaxLength(), Text::Converted);
+    MoveText(cursor, build, m_strParkCode, F::kParkCode.MaxLength(), Text::Plain);
+    MoveText(cursor, build, m_strDialPre, F::kDialPre.MaxLength(), Text::Plain);
+    MoveText(cursor, build, m_strDialPreInt, F::kDialPre.MaxLength(), Text::Plain);
+    MoveText(cursor, build, m_strDirectCall, F::kDirectCall.MaxLength(), Text::Plain);
     if (build) {
         cursor.PutByte(kPayCounterLength);
         cursor.PutNumber(m_nPayCounter, kPayCounterLength);
@@ -489,17 +488,19 @@ void CData_Basic::MoveCharges(BlockCursor& cursor, bool build) {
 
 // Basic block 6: 0x11.
 void CData_Basic::MoveUnitName(BlockCursor& cursor, bool build) {
-    MoveText(cursor, build, m_strUnitName, kUnitNameLimit, Text::Converted);
+    MoveText(cursor, build, m_strUnitName, FieldFormats::kUnitName.MaxLength(), Text::Converted);
 }
 
 // Basic block 7: 0x40, or 0x41 with the second SMS capability.
 void CData_Basic::MoveSms(BlockCursor& cursor, bool build) {
-    MoveText(cursor, build, m_strSmsServiceNo, kNumberLimit, Text::Plain);
+    const std::size_t extLimit = FieldFormats::kSmsServiceNoExt.MaxLength();
+    MoveText(cursor, build, m_strSmsServiceNo, FieldFormats::kSmsServiceNo.MaxLength(),
+             Text::Plain);
     if (!Props().HasSmsExtension())
         return;
     MoveByte(cursor, build, m_nDefaultSMSServer);
-    MoveText(cursor, build, m_strSmsServiceNo2, kSmsServiceNoExtLimit, Text::Plain);
-    MoveText(cursor, build, m_strSmsServiceNo3, kSmsServiceNoExtLimit, Text::Plain);
+    MoveText(cursor, build, m_strSmsServiceNo2, extLimit, Text::Plain);
+    MoveText(cursor, build, m_strSmsServiceNo3, extLimit, Text::Plain);
 }
 
 // Basic block 8: 0x35 or 0x37: the telephone's byte says "no link end info", hence inverted.

@@ -118,7 +118,7 @@ int CData_MsnPara::WriteBlock(std::uint8_t* block) const {
     if (props.m_bMsnDeflection != 0) {
         out.PutText(std::string_view(m_strCallDelectionNo).substr(0, kNumberMax), Text::Plain);
         out.PutByte(kTaxLimitLength);
-        out.PutNumber(static_cast<std::uint32_t>(m_nTaxLimit), kTaxLimitLength);
+        out.PutNumber(static_cast<std::uint32_t>(SentTaxLimit()), kTaxLimitLength);
     }
     return out.Position();
 }
@@ -178,11 +178,13 @@ std::string CData_MsnPara::GetInfo(int which) const {
     }
 }
 
-std::string CData_MsnPara::TaxLimitInfo() const {
+int CData_MsnPara::SentTaxLimit() const {
     const int phoneType = Props().m_nPhoneType;
-    if (phoneType == kPhoneTX08 || phoneType == kPhoneTX08U)
-        m_nTaxLimit = 0;
-    if (m_nTaxLimit == 0)
+    return phoneType == kPhoneTX08 || phoneType == kPhoneTX08U ? 0 : m_nTaxLimit;
+}
+
+std::string CData_MsnPara::TaxLimitInfo() const {
+    if (SentTaxLimit() == 0)
         return LoadUiString(IDS_STR_MSNPARA_NOLIMIT);
-    return FormatNumber("%01lld", m_nTaxLimit);
+    return FormatNumber("%01lld", SentTaxLimit());
 }

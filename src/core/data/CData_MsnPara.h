@@ -2,6 +2,7 @@
 
 #include "common_files/ResourceIds.h"
 #include "data/Record.h"
+#include "types/FieldFormat.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,8 +21,8 @@ public:
     static constexpr std::string_view kWord = "MsnPara";
     static constexpr std::uint8_t kBlockId = 0x60;
     static constexpr int kRecordCount = 10;
-    static constexpr std::size_t kNumberMax = 26; // Msn, MsnAws, CallDelectionNo
-    static constexpr std::size_t kTxtMax = 8;
+    static constexpr std::size_t kNumberMax = FieldFormats::kMsnNumber.maxLength;
+    static constexpr std::size_t kTxtMax = FieldFormats::kMsnTxt.maxLength;
 
     // Keys Loud, Melody, [LoudIntern, MelodyIntern], PayCounter, Msn, Txt, MsnAws,
     // CallDelectionNo, TaxLimit. Always 1.
@@ -29,7 +30,7 @@ public:
     int MoveBlock(int dataDir, std::uint8_t* block, int arg) override;
     // Texts of the MSN list and the printout (0 number, 1 Msn, 2 Txt, 3 Loud, 4 Melody, 5 MsnAws,
     // 6 PayCounter, 7 LoudIntern, 8 MelodyIntern, 9 CallDelectionNo, 10 TaxLimit). Column 10
-    // clears the limit when there is none to show (see m_nTaxLimit).
+    // shows "no limit" for a telephone without charge limits.
     std::string GetInfo(int which) const override;
 
     int m_nLoud = 3;
@@ -41,9 +42,9 @@ public:
     std::string m_strTxt;
     std::string m_strMsnAws;
     std::string m_strCallDelectionNo;
-    // 0 means no limit. Mutable because showing the limit column of a telephone without
-    // charge limits (TX08, TX08U) sets it to 0, so the next write sends no stale limit.
-    mutable int m_nTaxLimit = 0;
+    // 0 means no limit. A telephone without charge limits (TX08, TX08U) is sent 0; the record
+    // keeps its value, so that showing the list never changes the document.
+    int m_nTaxLimit = 0;
 
     auto Fields() const {
         return std::tie(m_nLoud, m_nMelody, m_nLoudIntern, m_nMelodyIntern, m_nPayCounter, m_strMsn,
@@ -55,4 +56,6 @@ private:
     int WriteBlock(std::uint8_t* block) const;
     int ReadBlock(const std::uint8_t* block);
     std::string TaxLimitInfo() const;
+    // The limit the telephone gets: 0 for a telephone without charge limits.
+    int SentTaxLimit() const;
 };

@@ -3,6 +3,7 @@
 #include "common_files/Trace.h"
 #include "data/CData_CharSet.h"
 #include "phonetype/PhoneTypeProperties.h"
+#include "types/FieldFormat.h"
 
 #include <algorithm>
 #include <charconv>
@@ -199,11 +200,11 @@ int StrToLineAbStr(std::string& out, const char* text) {
 }
 
 int StrToMsnExt(std::string& out, const char* text) {
-    return ReadCut(out, text, StrToMsnStr, 26, "StrToMsnExt");
+    return ReadCut(out, text, StrToMsnStr, FieldFormats::kMsnNumber.MaxLength(), "StrToMsnExt");
 }
 
 int StrToMsnInt(std::string& out, const char* text) {
-    const auto maxLength = static_cast<std::size_t>(std::max(Props().m_nMsnIntLen, 0));
+    const std::size_t maxLength = FieldFormats::kVoiceBoxNo.MaxLength();
     return ReadLimited(out, text, {StrToMsnStr, 0, maxLength, TooLong::Clear}, "StrToMsnInt");
 }
 
@@ -220,7 +221,7 @@ int StrToVMailPin(std::string& out, const char* text) {
 }
 
 int StrToDialPre(std::string& out, const char* text) {
-    return ReadCut(out, text, StrToMsnStr, 4, "StrToDialPre");
+    return ReadCut(out, text, StrToMsnStr, FieldFormats::kDialPre.MaxLength(), "StrToDialPre");
 }
 
 int StrToTeam(std::string& out, const char* text) {
@@ -248,23 +249,29 @@ int StrToInfotext(std::string& out, const char* text) {
 }
 
 int StrToTxt(std::string& out, const char* text) {
-    return ReadCut(out, text, StrToNameStr, 8, "StrToTxt");
+    return ReadCut(out, text, StrToNameStr, FieldFormats::kMsnTxt.MaxLength(), "StrToTxt");
 }
 
 int StrToPayMult(std::string& out, const char* text) {
-    return ReadCut(out, text, StrToPayMultStr, 5, "StrToPayMult");
+    return ReadCut(out, text, StrToPayMultStr, FieldFormats::kPayMult.MaxLength(), "StrToPayMult");
 }
 
 int StrToPayStr(std::string& out, const char* text) {
-    return ReadCut(out, text, StrToNameStr, 6, "StrToPayStr");
+    return ReadCut(out, text, StrToNameStr, FieldFormats::kPayStr.MaxLength(), "StrToPayStr");
 }
 
 int StrToParkCode(std::string& out, const char* text) {
-    return ReadCut(out, text, StrToNumStr, 2, "StrToParkCode");
+    return ReadCut(out, text, StrToNumStr, FieldFormats::kParkCode.MaxLength(), "StrToParkCode");
 }
 
 int StrToSmsServiceNo(std::string& out, const char* text) {
-    return ReadCut(out, text, StrToNumStr, 26, "StrToSmsServiceNo");
+    return ReadCut(out, text, StrToNumStr, FieldFormats::kSmsServiceNo.MaxLength(),
+                   "StrToSmsServiceNo");
+}
+
+int StrToSmsServiceNoExt(std::string& out, const char* text) {
+    return ReadCut(out, text, StrToNumStr, FieldFormats::kSmsServiceNoExt.MaxLength(),
+                   "StrToSmsServiceNoExt");
 }
 
 int StrToSerialNo(std::string& out, const char* text) {
@@ -284,7 +291,9 @@ int StrToOemString(std::string& out, const char* text) {
 }
 
 int StrToUnitName(std::string& out, const char* text) {
-    return ReadLimited(out, text, {StrToNameStr, 1, 20, TooLong::Cut}, "StrToUnitName");
+    return ReadLimited(out, text,
+                       {StrToNameStr, 1, FieldFormats::kUnitName.MaxLength(), TooLong::Cut},
+                       "StrToUnitName");
 }
 
 int StrToCallDeflectionNumber(std::string& out, const char* text) {

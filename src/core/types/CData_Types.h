@@ -51,6 +51,7 @@ int StrToPayMult(std::string& out, const char* text);              // charge mul
 int StrToPayStr(std::string& out, const char* text);               // name, 0..6
 int StrToParkCode(std::string& out, const char* text);             // digits, 0..2
 int StrToSmsServiceNo(std::string& out, const char* text);         // digits, 0..26
+int StrToSmsServiceNoExt(std::string& out, const char* text);      // digits, 0..10
 int StrToSerialNo(std::string& out, const char* text);             // digits, 0..9
 int StrToVersion(std::string& out, const char* text);              // name, 0..9
 int StrToRelease(std::string& out, const char* text);              // name, 0..17

@@ -25,6 +25,7 @@
 #include "pages/CDlge_AnswerMachinePerMsn.h"
 #include "pages/CDlge_DialFilter.h"
 #include "pages/CDlge_Key.h"
+#include "pages/CDlge_MsnPara.h"
 #include "pages/CPpS_Key.h"
 #include "pages/CPpS_Module.h"
 #include "pages/CPropertyPageBase.h"
@@ -157,6 +158,38 @@ QPixmap TransferFailed(CTF10CfGuiApp& app, QWidget* parent) {
     QPixmap picture = WithCaption(dialog);
     dialog.hide();
     return picture;
+}
+
+// The general settings pages of the sheet at the window's size, and the MSN dialog.
+bool GeneralPages(CTF10CfGuiApp& app, QWidget& window,
+                  const std::function<QString(const char*)>& path) {
+    CTF10CfView* view = app.View();
+    if (!view || !view->Sheet())
+        return true;
+    struct Shot {
+        unsigned templateId;
+        const char* name;
+    };
+    static constexpr Shot kShots[] = {
+        {IDD_DLGE_BASIC, "page_basic"},        {IDD_DLGE_BASICSIGNAL, "page_signal"},
+        {IDD_DLGE_BASICDIAL, "page_dial"},     {IDD_DLGS_MSNPARA, "page_msn"},
+        {IDD_DLGS_PAYCOUNTER, "page_charges"}, {IDD_DLGS_MESSAGING, "page_messaging"},
+    };
+    bool written = true;
+    for (const Shot& shot : kShots) {
+        const int position = view->PagePosition(shot.templateId);
+        if (position < 0 || !view->Sheet()->SetActivePage(position))
+            continue;
+        QApplication::processEvents();
+        written &= Save(WithCaption(window), path(shot.name));
+    }
+    view->Sheet()->SetActivePage(0);
+    if (app.App().m_pDataDoc) {
+        CDlge_MsnPara dialog(*app.App().m_pDataDoc, app.App(), 9, &window);
+        dialog.adjustSize();
+        written &= Save(WithCaption(dialog), path("msn_dialog"));
+    }
+    return written;
 }
 
 // The print preview of a phonebook filled with test entries; the document stays as it was.
@@ -366,6 +399,7 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             view->Sheet()->SetActivePage(0);
             written &= WritePages(*view, window, target, code);
         }
+        written &= GeneralPages(app, window, path);
         written &= SaveLastPages(app, window, path);
         written &= WriteKeyScreens(app, window, path);
         written &= Save(OpenedMenu(*window.HelpMenu()), path("helpmenu"));

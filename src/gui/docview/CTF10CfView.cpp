@@ -83,6 +83,8 @@ void CTF10CfView::AddOptionalPages() {
 }
 
 void CTF10CfView::AddPage(std::unique_ptr<CPropertyPageBase> page, int moduleSlot) {
+    if (!page)
+        return;
     if (PageCount() >= kMaxPages) {
         Trace::Line(kClass, "AddPage() too many pages");
         return;

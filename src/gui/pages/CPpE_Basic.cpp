@@ -8,9 +8,11 @@
 #include "docview/CTF10CfView.h"
 #include "docview/TransferCommands.h"
 #include "pages/CPropertySheetView.h"
+#include "pages/CharFilterValidator.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
 #include "types/CData_Types.h"
+#include "types/FieldFormat.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <algorithm>
 
 namespace {
@@ -48,7 +49,10 @@ constexpr unsigned kAutoAnswerList = 9177;
 constexpr unsigned kAutoAnswerLabel = 9178;
 constexpr unsigned kModuleFrame = 9190;
 constexpr unsigned kFirstModuleBox = 9191;
+constexpr unsigned kHeadSetNote = 9197;
 constexpr int kCountryOther = 255;
+// The country list: entry n for the code n, then one entry for every other country.
+constexpr int kCountryCodes = 19;
 
 struct PhoneTypeEntry {
     int code;
@@ -90,6 +94,16 @@ void Untick(QCheckBox* box, bool allowed) {
     box->setEnabled(allowed);
 }
 
+// A stored value the list does not hold shows no selection and stays as it is.
+void SelectPosition(QComboBox* list, int value) {
+    list->setCurrentIndex(value >= 0 && value < list->count() ? value : -1);
+}
+
+void StorePosition(const QComboBox* list, int& field) {
+    if (list->currentIndex() >= 0)
+        field = list->currentIndex();
+}
+
 bool IsTx08(int type) {
     return type == kPhoneTX08 || type == kPhoneTX08U;
 }
@@ -117,15 +131,11 @@ QLabel* CPpE_Basic::AddRow(QGridLayout* grid, unsigned labelId, const QString& t
     return label;
 }
 
-QLineEdit* CPpE_Basic::NewEdit(unsigned id, int maxLength, const char* allowed) {
+// Every text field takes what its document reader and block take, and beeps at the rest.
+QLineEdit* CPpE_Basic::NewEdit(unsigned id, const FieldFormat& format) {
     auto* edit = new QLineEdit(this);
     UiTextApply::SetId(edit, id);
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    if (allowed) {
-        const QRegularExpression pattern(QString::fromLatin1(allowed));
-        edit->setValidator(new QRegularExpressionValidator(pattern, edit));
-    }
+    CharFilterValidator::Attach(edit, format);
     return edit;
 }
 
@@ -164,6 +174,9 @@ void CPpE_Basic::BuildControls() {
 
     m_pHeadSetList = NewList(kHeadSetList);
     m_pHeadSetListLabel = AddRow(grid, kHeadSetListLabel, tr("Headset"), m_pHeadSetList);
+    m_pHeadSetNote = new QLabel(tr("(as connected to the telephone)"), this);
+    UiTextApply::SetId(m_pHeadSetNote, kHeadSetNote);
+    grid->addWidget(m_pHeadSetNote, grid->rowCount() - 1, 2);
     m_pHeadSetType = NewList(kHeadSetTypeList);
     m_pHeadSetTypeLabel = AddRow(grid, kHeadSetTypeLabel, tr("Headset type"), m_pHeadSetType);
     m_pAutoAnswer = NewList(kAutoAnswerList);
@@ -171,15 +184,15 @@ void CPpE_Basic::BuildControls() {
     m_pKeypad = NewList(kKeypadList);
     m_pKeypadLabel = AddRow(grid, kKeypadLabel, tr("Keypad"), m_pKeypad);
 
-    m_pParkCode = NewEdit(kParkCodeEdit, kParkCodeMax, "[0-9]*");
+    m_pParkCode = NewEdit(kParkCodeEdit, FieldFormats::kParkCode);
     m_pParkCodeLabel = AddRow(grid, IDC_BASIC_PARKCODE_STATIC, tr("Park code"), m_pParkCode);
-    m_pPayMult = NewEdit(kPayMultEdit, 0, "[0-9]*(,[0-9]*)?");
+    m_pPayMult = NewEdit(kPayMultEdit, FieldFormats::kPayMult);
     m_pPayMultLabel = AddRow(grid, IDC_BASIC_PAYMULT_STATIC, tr("Charge factor"), m_pPayMult);
-    m_pPayStr = NewEdit(kPayStrEdit, kPayStrMax, nullptr);
+    m_pPayStr = NewEdit(kPayStrEdit, FieldFormats::kPayStr);
     AddRow(grid, IDC_BASIC_PAYSTR_STATIC, tr("Currency"), m_pPayStr);
-    m_pUnitName = NewEdit(kUnitNameEdit, kUnitNameMax, nullptr);
+    m_pUnitName = NewEdit(kUnitNameEdit, FieldFormats::kUnitName);
     AddRow(grid, IDC_BASIC_UNIT_NAME_STATIC, tr("Unit name"), m_pUnitName);
-    m_pSmsServiceNo = NewEdit(kSmsServiceNoEdit, kSmsServiceNoMax, "[0-9]*");
+    m_pSmsServiceNo = NewEdit(kSmsServiceNoEdit, FieldFormats::kSmsServiceNo);
     m_pSmsServiceNoLabel =
         AddRow(grid, kSmsServiceNoLabel, tr("SMS service number"), m_pSmsServiceNo);
 
@@ -222,10 +235,7 @@ void CPpE_Basic::ConnectControls() {
 
 void CPpE_Basic::FillLists() {
     FillPhoneTypeList();
-    m_pCountry->clear();
-    const int country = Data().m_Version.m_nCountry;
-    m_pCountry->addItem(country == kCountryOther ? QStringLiteral("-") : QString::number(country),
-                        country);
+    FillCountryList();
     if (m_pKeypad->count() == 0) {
         m_pKeypad->addItem(UiString(IDS_STR_BASIC_KEYPAD1, QStringLiteral("1")));
         m_pKeypad->addItem(UiString(IDS_STR_BASIC_KEYPAD2, QStringLiteral("2")));
@@ -238,6 +248,18 @@ void CPpE_Basic::FillLists() {
     }
     FillHeadSetLists();
     ApplyListRules();
+}
+
+// The countries by name from the user-interface texts; a code the list does not hold is shown
+// as no selection and stays in the version record, which this page never writes.
+void CPpE_Basic::FillCountryList() {
+    m_pCountry->clear();
+    for (int code = 0; code < kCountryCodes; ++code) {
+        const unsigned id = IDS_STR_COUNTRY_FIRST + static_cast<unsigned>(code);
+        m_pCountry->addItem(UiString(id, QString::number(code)), code);
+    }
+    m_pCountry->addItem(UiString(IDS_STR_COUNTRY_OTHER, QStringLiteral("-")), kCountryOther);
+    m_pCountry->setCurrentIndex(m_pCountry->findData(Data().m_Version.m_nCountry));
 }
 
 void CPpE_Basic::FillPhoneTypeList() {
@@ -270,10 +292,8 @@ void CPpE_Basic::FillHeadSetLists() {
             m_pHeadSetType->addItem(kavlan ? QString() : QString::number(value));
     }
     const CData_Basic& basic = Data().m_Cfg.m_Basic;
-    m_pHeadSetList->setCurrentIndex(basic.m_nHeadSet < m_pHeadSetList->count() ? basic.m_nHeadSet
-                                                                               : 0);
-    m_pHeadSetType->setCurrentIndex(
-        basic.m_nHeadSetType < m_pHeadSetType->count() ? basic.m_nHeadSetType : 0);
+    SelectPosition(m_pHeadSetList, basic.m_nHeadSet);
+    SelectPosition(m_pHeadSetType, basic.m_nHeadSetType);
 }
 
 void CPpE_Basic::ApplyListRules() {
@@ -286,6 +306,7 @@ void CPpE_Basic::ApplyListRules() {
     m_pHeadSet->setVisible(!types);
     m_pHeadSetList->setVisible(types);
     m_pHeadSetListLabel->setVisible(types);
+    m_pHeadSetNote->setVisible(types);
     m_pHeadSetType->setVisible(props.m_bHeadSetTypeSelect != 0);
     m_pHeadSetTypeLabel->setVisible(props.m_bHeadSetTypeSelect != 0);
     m_pAutoAnswer->setVisible(props.m_bAutoAnswer != 0);
@@ -307,8 +328,8 @@ void CPpE_Basic::LoadFields() {
     m_pKM1->setChecked(basic.m_bKM1 != 0);
     m_pLetterLarge->setChecked(basic.m_bLetterLarge != 0);
     m_pHeadSet->setChecked(basic.m_bHeadSet != 0);
-    m_pAutoAnswer->setCurrentIndex(basic.m_nAutoAnswerTime < 3 ? basic.m_nAutoAnswerTime : 0);
-    m_pKeypad->setCurrentIndex(basic.m_nKeypad < 2 ? basic.m_nKeypad : 0);
+    SelectPosition(m_pAutoAnswer, basic.m_nAutoAnswerTime);
+    SelectPosition(m_pKeypad, basic.m_nKeypad);
     m_pParkCode->setText(Cp1252::ToQString(basic.m_strParkCode));
     m_pPayMult->setText(Cp1252::ToQString(basic.m_strPayMult));
     m_pPayStr->setText(Cp1252::ToQString(basic.m_strPayStr));
@@ -390,20 +411,25 @@ bool CPpE_Basic::StoreToData(QString& error) {
     DerivePropertiesForPageType();
     const PhoneTypeProperties& props = App().Properties();
     CData_Basic& basic = Data().m_Cfg.m_Basic;
-    basic.m_bKM1 = m_pKM1->isChecked() ? 1 : 0;
-    basic.m_bLetterLarge = m_pLetterLarge->isChecked() ? 1 : 0;
+    // What a rule of the telephone type only shows (a box unticked and disabled, the park code
+    // emptied) stays in the document; the type change itself clears it (ClearWhatTheTypeLacks).
+    if (m_pKM1->isEnabled())
+        basic.m_bKM1 = m_pKM1->isChecked() ? 1 : 0;
+    if (m_pLetterLarge->isEnabled())
+        basic.m_bLetterLarge = m_pLetterLarge->isChecked() ? 1 : 0;
     basic.m_bHeadSet = m_pHeadSet->isChecked() ? 1 : 0;
-    basic.m_nHeadSet = std::max(m_pHeadSetList->currentIndex(), 0);
-    basic.m_nHeadSetType = std::max(m_pHeadSetType->currentIndex(), 0);
-    basic.m_nAutoAnswerTime = std::max(m_pAutoAnswer->currentIndex(), 0);
-    basic.m_strParkCode = ToData(m_pParkCode);
+    StorePosition(m_pHeadSetList, basic.m_nHeadSet);
+    StorePosition(m_pHeadSetType, basic.m_nHeadSetType);
+    StorePosition(m_pAutoAnswer, basic.m_nAutoAnswerTime);
+    if (m_pParkCode->isEnabled())
+        basic.m_strParkCode = ToData(m_pParkCode);
     if (!props.m_bSmsExt && !props.m_bSmsExt2)
         basic.m_strSmsServiceNo = ToData(m_pSmsServiceNo);
     basic.m_strPayMult = ToData(m_pPayMult);
     basic.m_strPayStr = ToData(m_pPayStr);
     basic.m_strUnitName = ToData(m_pUnitName);
-    basic.m_nKeypad = std::max(m_pKeypad->currentIndex(), 0);
-    for (int slot = 0; slot < kModuleBoxes; ++slot) {
+    StorePosition(m_pKeypad, basic.m_nKeypad);
+    for (int slot = 0; slot < kModuleBoxes && !m_pModuleFrame->isHidden(); ++slot) {
         const int ticked =
             slot == 0 ? CData_VersionModule::kAnswerMachine : CData_VersionModule::kKM2;
         Data().m_Cfg.m_VersionModule[slot].m_nModuleType =
@@ -450,7 +476,35 @@ void CPpE_Basic::ChangePhoneType(int type, int firmware) {
     m_nPhoneType = type;
     App().DerivatToProperties(type, firmware);
     Data().m_Version.m_nPhoneType = type;
-    OnModuleChanged();
+    FollowModules(true);
+}
+
+// A type chosen by hand takes out of the document what that telephone cannot have.
+void CPpE_Basic::ClearWhatTheTypeLacks() {
+    const PhoneTypeProperties& props = App().Properties();
+    CData_All& data = Data();
+    CData_Basic& basic = data.m_Cfg.m_Basic;
+    const int type = m_nPhoneType;
+    if (IsTx08(type)) {
+        basic.m_strParkCode.clear();
+        basic.m_nPabxType = 0;
+        basic.m_strDirectCall.clear();
+        basic.m_bFreeSpeakSilence = 0;
+        for (CData_MsnPara& msn : data.m_Cfg.m_MsnPara)
+            msn.m_nTaxLimit = 0;
+    }
+    if (!props.m_bLetterLarge)
+        basic.m_bLetterLarge = 0;
+    if (!props.m_bModuleKM1)
+        basic.m_bKM1 = 0;
+    if (!IsTx22(type)) {
+        for (CData_VersionModule& module : data.m_Cfg.m_VersionModule)
+            module.m_nModuleType = CData_VersionModule::kNone;
+    }
+    const bool plainSeries = type == kPhoneTF10 || type == kPhoneTF14 || type == kPhoneTF16 ||
+                             type == kPhoneTF20 || type == kPhoneTF22;
+    if (!plainSeries)
+        basic.m_bAutoExt = 0;
 }
 
 void CPpE_Basic::OnAnswerMachineModuleClicked(bool ticked) {
@@ -459,8 +513,12 @@ void CPpE_Basic::OnAnswerMachineModuleClicked(bool ticked) {
     OnModuleChanged();
 }
 
-// The page goes into the document, and the optional pages follow the telephone and modules.
 void CPpE_Basic::OnModuleChanged() {
+    FollowModules(false);
+}
+
+// The page goes into the document, and the optional pages follow the telephone and modules.
+void CPpE_Basic::FollowModules(bool typeChosen) {
     CTF10CfView* view = View();
     QString error;
     // The view stores the active page; this page is the active one while the user works on it.
@@ -468,6 +526,8 @@ void CPpE_Basic::OnModuleChanged() {
         view->MoveDataViewToDoc();
     else if (!StoreToData(error))
         ShowMessage(QMessageBox::Warning, error);
+    if (typeChosen)
+        ClearWhatTheTypeLacks();
     FillLists();
     ApplyTypeRules();
     // The rules may have emptied the park code or unticked the modules of a telephone without

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class CTF10CfView;
+struct FieldFormat;
 
 // The basic telephone page, first in the sheet: the telephone type the configuration is edited
 // for, the extension modules, what the telephone reported about itself, and the device settings
@@ -20,10 +21,6 @@ class CTF10CfView;
 class CPpE_Basic : public CPropertyPageBase {
     Q_OBJECT
 public:
-    static constexpr int kParkCodeMax = 2;
-    static constexpr int kPayStrMax = 6;
-    static constexpr int kUnitNameMax = 20;
-    static constexpr int kSmsServiceNoMax = 26;
     static constexpr int kModuleBoxes = 4;
 
     CPpE_Basic(CData_All& data, CTF10CfApp& app, QWidget* parent = nullptr);
@@ -42,11 +39,12 @@ protected:
 private:
     void BuildControls();
     QLabel* AddRow(QGridLayout* grid, unsigned labelId, const QString& text, QWidget* field);
-    QLineEdit* NewEdit(unsigned id, int maxLength, const char* allowed);
+    QLineEdit* NewEdit(unsigned id, const FieldFormat& format);
     QComboBox* NewList(unsigned id);
     void ConnectControls();
     void FillLists();
     void FillPhoneTypeList();
+    void FillCountryList();
     void FillHeadSetLists();
     void ApplyListRules();
     void ApplyTypeRules();
@@ -58,6 +56,8 @@ private:
     void ChangePhoneType(int type, int firmware);
     void OnAnswerMachineModuleClicked(bool ticked);
     void OnModuleChanged();
+    void FollowModules(bool typeChosen);
+    void ClearWhatTheTypeLacks();
     void OnPinReset();
     CTF10CfView* View() const;
 
@@ -71,6 +71,7 @@ private:
     QCheckBox* m_pHeadSet = nullptr;
     QLabel* m_pHeadSetListLabel = nullptr;
     QComboBox* m_pHeadSetList = nullptr;
+    QLabel* m_pHeadSetNote = nullptr;
     QLabel* m_pHeadSetTypeLabel = nullptr;
     QComboBox* m_pHeadSetType = nullptr;
     QLabel* m_pAutoAnswerLabel = nullptr;

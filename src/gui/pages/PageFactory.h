@@ -10,7 +10,7 @@ class CTF10CfApp;
 class CPropertyPageBase;
 
 // Creates the page object of a template. Each page class registers its creator; a template
-// without one gets a page with its caption and no controls.
+// without one is refused (null), so that no empty page can pass for a finished one.
 namespace PageFactory {
 
 using Creator = std::function<std::unique_ptr<CPropertyPageBase>(const PageSet::Entry&, CData_All&,

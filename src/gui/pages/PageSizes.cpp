@@ -60,6 +60,8 @@ Sizes Largest(CTF10CfApp& app, const CData_All& data) {
     Sizes sizes{QSize(0, 0), QSize(0, 0)};
     for (const PageSet::Entry& entry : EveryPage(app)) {
         const auto page = PageFactory::Create(entry, scratch, app);
+        if (!page)
+            continue;
         sizes.minimum =
             sizes.minimum.expandedTo(page->minimumSizeHint()).expandedTo(page->minimumSize());
         sizes.preferred = sizes.preferred.expandedTo(page->sizeHint());

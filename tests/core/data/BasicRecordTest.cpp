@@ -279,12 +279,14 @@ TEST_F(BasicRecord, RefusedHeadsAndCutTexts) {
     EXPECT_EQ(basic.m_strUnitName, "abcdefghijklmnopqrst");
 }
 
+// A text longer than its field (set by a caller, not read) is cut to what the field holds, so
+// it can neither run beyond the block nor send what the reader would not take back.
 TEST_F(BasicRecord, TextsNeverRunBeyondTheBlock) {
     CData_Basic basic;
     basic.m_strUnitName = std::string(300, 'x');
     const Bytes block = Move(basic, DataDir::ToBlock, 6);
-    ASSERT_EQ(block.size(), static_cast<std::size_t>(CData::kBlockSize));
-    EXPECT_EQ(block[2], 253);
+    ASSERT_EQ(block.size(), 23u);
+    EXPECT_EQ(block[2], 20);
 }
 
 TEST_F(BasicRecord, TraceLinesAndUnhandledRequests) {
@@ -528,3 +530,21 @@ TEST_F(BasicRecord, EqualityIgnoresThePinOnly) {
 }
 
 } // namespace
+
+// The further SMS numbers travel with ten digits: the document reader keeps no more, and a
+// block never carries more than its reader takes back.
+TEST_F(BasicRecord, FurtherSmsNumbersHoldTenDigits) {
+    AllCapabilities(Props());
+    TempDocument document;
+    CData_Basic basic;
+    document.Read(basic, "[Basic_00000000]\r\nSmsServiceNo=01234567890123456789012345\r\n"
+                         "SmsServiceNo2=0123456789012\r\nSmsServiceNo3=98765432101\r\n");
+    EXPECT_EQ(basic.m_strSmsServiceNo, "01234567890123456789012345");
+    EXPECT_EQ(basic.m_strSmsServiceNo2, "0123456789");
+    EXPECT_EQ(basic.m_strSmsServiceNo3, "9876543210");
+
+    basic.m_strSmsServiceNo2 = "0123456789012";
+    const auto block = Move(basic, DataDir::ToBlock, 7);
+    const std::size_t second = 2 + 1 + 26 + 1;
+    EXPECT_EQ(block[second], 10);
+}

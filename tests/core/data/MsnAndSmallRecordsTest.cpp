@@ -380,8 +380,8 @@ TEST_F(MsnParaInfo, NoLimitText) {
     const Case cases[] = {
         {kPhoneTX22, 0, "none", 0},
         {kPhoneTX22, 9999, "9999", 9999},
-        {kPhoneTX08, 300, "none", 0},
-        {kPhoneTX08U, 300, "none", 0},
+        {kPhoneTX08, 300, "none", 300},
+        {kPhoneTX08U, 300, "none", 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.phoneType);
@@ -390,6 +390,23 @@ TEST_F(MsnParaInfo, NoLimitText) {
         msn.m_nTaxLimit = c.limit;
         EXPECT_EQ(msn.GetInfo(10), c.text);
         EXPECT_EQ(msn.m_nTaxLimit, c.limitAfter);
+    }
+}
+
+// A telephone without charge limits is sent no limit; the record keeps the user's value.
+TEST_F(MsnParaInfo, NoLimitIsSentToATX08) {
+    for (const int phoneType : {kPhoneTX08, kPhoneTX22}) {
+        SCOPED_TRACE(phoneType);
+        app.DerivatToProperties(phoneType, 4000);
+        Props().m_bMsnDeflection = 1;
+        CData_MsnPara msn;
+        msn.m_nTaxLimit = 300;
+        std::uint8_t block[CData::kBlockSize] = {};
+        const int length = msn.MoveBlock(DataDir::ToBlock, block, 0);
+        ASSERT_GT(length, 2);
+        const int sent = block[length - 2] << 8 | block[length - 1];
+        EXPECT_EQ(sent, phoneType == kPhoneTX08 ? 0 : 300);
+        EXPECT_EQ(msn.m_nTaxLimit, 300);
     }
 }
 

@@ -252,6 +252,7 @@ private slots:
             QVERIFY(area);
             for (const PageSet::Entry& entry : pages) {
                 const auto page = PageFactory::Create(entry, scope.Data(), scope.App());
+                QVERIFY(page);
                 const QSize need = page->minimumSizeHint().expandedTo(page->minimumSize());
                 QVERIFY2(need.width() <= area->width() && need.height() <= area->height(),
                          qPrintable(QStringLiteral("page %1 needs %2x%3, has %4x%5")

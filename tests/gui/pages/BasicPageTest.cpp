@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -209,6 +210,80 @@ private slots:
         QCOMPARE(scope.App().m_bAppDialName, 0); // the application variant survives
         QVERIFY(page->OnKillActive());
         QVERIFY(data.m_Cfg.m_Basic.m_strParkCode.empty());
+    }
+
+    void countryListNamesTheCountries_data() {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("position");
+        QTest::newRow("France") << 10 << 10;
+        QTest::newRow("international") << 255 << 19;
+        QTest::newRow("code the list lacks") << 40 << -1;
+    }
+
+    void countryListNamesTheCountries() {
+        QFETCH(int, country);
+        QFETCH(int, position);
+        GuiDocumentScope scope;
+        scope.Strings().Insert(IDS_STR_COUNTRY_FIRST + 10, "France");
+        scope.Data().m_Version.m_nCountry = country;
+        CPpE_Basic page(scope.Data(), scope.App());
+        page.OnSetActive();
+        QComboBox* list = Control<QComboBox>(page, 1173);
+        QCOMPARE(list->count(), 20);
+        QCOMPARE(list->itemText(10), QString("France"));
+        QCOMPARE(list->itemData(19).toInt(), 255);
+        QCOMPARE(list->currentIndex(), position);
+        QVERIFY(page.OnKillActive());
+        QCOMPARE(scope.Data().m_Version.m_nCountry, country);
+    }
+
+    // The fields take what their document reader keeps, and a refused keystroke is reported.
+    void fieldsFilterAsTheirReaders_data() {
+        QTest::addColumn<unsigned>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("charge factor comma first") << 1112u << ",5"
+                                                   << "5";
+        QTest::newRow("charge factor five digits") << 1112u << "12345"
+                                                   << "1234";
+        QTest::newRow("charge factor two commas") << 1112u << "1,2,3"
+                                                  << "1,23";
+        QTest::newRow("currency outside the telephone's set") << 1114u << "E\u4e2dR"
+                                                              << "ER";
+        QTest::newRow("unit name length") << 1023u << QString(25, 'u') << QString(20, 'u');
+        QTest::newRow("park code letters") << 1154u << "a1b2c"
+                                           << "12";
+    }
+
+    void fieldsFilterAsTheirReaders() {
+        QFETCH(unsigned, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        GuiDocumentScope scope;
+        scope.Data().m_Version.m_nPhoneType = kPhoneTX10;
+        CPpE_Basic page(scope.Data(), scope.App());
+        page.OnSetActive();
+        QLineEdit* field = Control<QLineEdit>(page, edit);
+        field->clear();
+        QSignalSpy refused(field, &QLineEdit::inputRejected);
+        // Typed key by key, also characters that no keyboard key name stands for.
+        for (const QChar character : typed)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        QCOMPARE(field->text(), kept);
+        QVERIFY(refused.count() > 0);
+    }
+
+    void headSetNoteGoesWithTheHeadSetList() {
+        GuiDocumentScope scope;
+        for (const int type : {int(kPhoneTX08), int(kPhoneTF10)}) {
+            scope.Data().m_Version.m_nPhoneType = type;
+            scope.App().DerivatToProperties(type, 2000);
+            CPpE_Basic page(scope.Data(), scope.App());
+            page.OnSetActive();
+            QCOMPARE(!Control<QLabel>(page, 9197)->isHidden(),
+                     !Control<QComboBox>(page, 9138)->isHidden());
+        }
     }
 
     void pinResetRunsInConfigurationMode() {

@@ -2,11 +2,12 @@
 #include "PageTestSupport.h"
 #include "common_files/ResourceIds.h"
 #include "docview/CTF10CfView.h"
+#include "docview/PageSet.h"
 #include "pages/CPropertyPageBase.h"
 #include "pages/CPropertySheetView.h"
+#include "pages/PageFactory.h"
 #include "phonetype/PhoneTypeCode.h"
 
-#include <QSet>
 
 using namespace PageTest;
 
@@ -18,13 +19,9 @@ const int kTypes[] = {kPhoneTF10, kPhoneTF14,  kPhoneTF16, kPhoneTF20, kPhoneTF2
                       kPhoneTX08, kPhoneTX08U, kPhoneTX10, kPhoneTX12, kPhoneTX14,
                       kPhoneTX16, kPhoneTX20,  kPhoneTX22, kPhoneTX22U};
 
-// Pages whose classes other work still builds; each leaves this list when it lands.
-const QSet<unsigned> kNotYetBuilt{IDD_DLGE_BASICSIGNAL, IDD_DLGE_BASICDIAL, IDD_DLGS_MSNPARA,
-                                  IDD_DLGS_PAYCOUNTER, IDD_DLGS_MESSAGING};
-
-bool IsPlaceholder(const CPropertyPageBase& page) {
-    const QByteArray name = page.metaObject()->className();
-    return name == "CPpPlaceholder" || name == "CPropertyPageBase";
+// A page class of its own, not the bare base that shows a caption and nothing else.
+bool IsRealPage(const CPropertyPageBase* page) {
+    return page && QByteArray(page->metaObject()->className()) != "CPropertyPageBase";
 }
 
 } // namespace
@@ -33,13 +30,13 @@ bool IsPlaceholder(const CPropertyPageBase& page) {
 class LastPagesSetTest : public QObject {
     Q_OBJECT
 private slots:
-    void noPageIsAPlaceholder_data() {
+    void everyPageIsARealPage_data() {
         QTest::addColumn<QString>("edition");
         for (const char* edition : kEditions)
             QTest::newRow(edition) << QString::fromLatin1(edition);
     }
 
-    void noPageIsAPlaceholder() {
+    void everyPageIsARealPage() {
         QFETCH(QString, edition);
         GuiDocumentScope scope(edition.toStdString());
         const int appCfg = scope.App().m_bAppCfg;
@@ -54,20 +51,29 @@ private slots:
             scope.App().DerivatToProperties(type, 4000);
             CTF10CfView view(scope.App());
             view.OnInitialUpdate();
-            QVERIFY(view.PageCount() > 0);
+            // The factory refuses a template without a page class, so a missing class shows as a
+            // page the sheet lacks.
+            const auto fixed = PageSet::FixedPages(scope.App(), scope.App().Properties());
+            const auto optional =
+                PageSet::OptionalPages(scope.App(), scope.App().Properties(), data);
+            QCOMPARE(view.PageCount(), int(fixed.size() + optional.size()));
             for (int i = 0; i < view.PageCount(); ++i) {
-                const CPropertyPageBase& page = *view.Page(i);
-                if (kNotYetBuilt.contains(page.TemplateId()))
-                    continue;
-                QVERIFY2(
-                    !IsPlaceholder(page),
-                    qPrintable(
-                        QStringLiteral("type %1, template %2").arg(type).arg(page.TemplateId())));
+                QVERIFY2(IsRealPage(view.Page(i)),
+                         qPrintable(QStringLiteral("type %1, template %2")
+                                        .arg(type)
+                                        .arg(view.Page(i)->TemplateId())));
                 view.Sheet()->SetActivePage(i);
             }
             QCOMPARE(scope.App().m_bAppCfg, appCfg);
             QCOMPARE(scope.App().m_bAppDialName, appDialName);
         }
+    }
+
+    // A template that no page class serves is refused rather than shown as an empty tab.
+    void templateWithoutPageClassIsRefused() {
+        GuiDocumentScope scope;
+        const PageSet::Entry unknown{IDD_ABOUTBOX, 0, 0};
+        QVERIFY(!PageFactory::Create(unknown, scope.Data(), scope.App()));
     }
 
     // The optional pages of this work follow the properties of type and firmware.

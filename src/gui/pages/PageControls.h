@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+
+struct FieldFormat;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+class QWidget;
+
+// Small builders for the controls of the editing pages: each control gets its numeric id, so
+// that the language texts and the tests find it.
+namespace PageControls {
+
+// A text of the user-interface texts, or the fallback when there is none.
+QString UiString(unsigned id, const QString& fallback);
+
+QLabel* NewLabel(QWidget* parent, unsigned id, const QString& text);
+QCheckBox* NewCheck(QWidget* parent, unsigned id, const QString& text);
+QComboBox* NewList(QWidget* parent, unsigned id);
+QSlider* NewSlider(QWidget* parent, unsigned id, int maximum);
+QGroupBox* NewGroup(QWidget* parent, unsigned id, const QString& title);
+// An edit that takes what the field's format takes and beeps at a refused keystroke.
+QLineEdit* NewFieldEdit(QWidget* parent, unsigned id, const FieldFormat& format);
+
+// One entry per string, with the codes first, first + 1, ... as item data.
+void FillList(QComboBox* list, std::initializer_list<unsigned> stringIds, int firstCode = 0);
+// A label in column 0 and the field in column 1 of the next row; returns the label.
+QLabel* AddRow(QGridLayout* grid, QLabel* label, QWidget* field);
+// Shows or hides, and enables or disables, the widgets together.
+void Show(std::initializer_list<QWidget*> widgets, bool shown);
+void Enable(std::initializer_list<QWidget*> widgets, bool enabled);
+
+} // namespace PageControls
