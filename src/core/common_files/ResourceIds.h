@@ -275,6 +275,7 @@ inline constexpr unsigned IDS_STR_TRANS_TX_PINRESET = 425;
 inline constexpr unsigned IDS_STR_TRANS_TX_PINRESET_ERR = 426;
 inline constexpr unsigned IDS_STR_TRANS_TX_PAYRESET = 427;
 inline constexpr unsigned IDS_STR_TRANS_TX_PAYRESET_ERR = 428;
+inline constexpr unsigned IDS_STR_TRANS_PARTLY_WRITTEN = 429;
 inline constexpr unsigned IDS_STR_IMPORT_FILES = 430;
 inline constexpr unsigned IDS_STR_EXPORT_FILES = 431;
 inline constexpr unsigned IDS_STR_PIN_ERR1 = 432;

@@ -12,6 +12,7 @@
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
 #include "link/CDlg_Trans.h"
+#include "link/CLayerPP_Data.h"
 #include "link/TransferSession.h"
 #include "pages/CListCtrl_RepBar.h"
 #include "pages/CPpS_Key.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -150,6 +152,8 @@ private slots:
     void receiveConfigurationThroughTheMenu();
     void wrongPinShowsTheRejectionWithoutAgain();
     void droppedLinkOffersAgainWhichRestarts();
+    void failedWriteSaysTheTelephoneMayBePartlyWritten();
+    void cancelledWriteStaysOpenToSayItWasPartlyWritten();
     void pinDialogTakesExactlyFourCharacters();
     void readTx22UWithThreeModulesShowsEveryKey();
     void refusedDeviceNamesItsGroupAndTheFix();
@@ -181,6 +185,7 @@ void TransferDialogTest::init() {
     SetTimerHost(m_timers.get());
     m_emulator = std::make_unique<Emulator>();
     m_outcomes.clear();
+    m_pin = QStringLiteral("6381");
 }
 
 void TransferDialogTest::cleanup() {
@@ -297,6 +302,58 @@ void TransferDialogTest::droppedLinkOffersAgainWhichRestarts() {
     QCOMPARE(m_outcomes[0].info, Text(IDS_STR_TRANS_RX_CFG_ERR));
     QVERIFY(m_outcomes[0].againShown);
     QCOMPARE(m_scope->Data().m_Cfg.m_Basic.m_strUnitName, std::string("Office"));
+}
+
+void TransferDialogTest::failedWriteSaysTheTelephoneMayBePartlyWritten() {
+    QVERIFY(m_emulator->Start(m_dir->path(), {"--drop-after", "40", "--pin", "6381"}));
+    BuildFrame(Watching([](CDlg_Trans& dialog) { dialog.CancelButton()->click(); }));
+    QCOMPARE(m_transfers->DoTxCfg(), 0);
+    QCOMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes[0].result, TransferResult::Failed);
+    QVERIFY2(m_outcomes[0].info.startsWith(Text(IDS_STR_TRANS_TX_CFG_ERR)),
+             qPrintable(m_outcomes[0].info));
+    QVERIFY2(m_outcomes[0].info.contains(QStringLiteral("may now be partly written")),
+             qPrintable(m_outcomes[0].info));
+}
+
+// Cancel in the middle of a write: the dialog stays to say what the telephone may now hold,
+// and the second Cancel closes it.
+void TransferDialogTest::cancelledWriteStaysOpenToSayItWasPartlyWritten() {
+    QVERIFY(m_emulator->Start(m_dir->path(), {"--delay", "20", "--pin", "6381"}));
+    bool openAfterCancel = false;
+    TransferPrompts prompts = TransferPrompts::Standard();
+    prompts.runTransfer = [this, &openAfterCancel](QWidget* parent, CTF10CfApp& app,
+                                                   TransferKind kind,
+                                                   std::optional<LinkKind> link) {
+        CDlg_Trans dialog(app, kind, link, parent);
+        int result = -1;
+        connect(&dialog, &QDialog::finished, &dialog, [&result](int code) { result = code; });
+        dialog.open();
+        QElapsedTimer clock;
+        clock.start();
+        // Cancelled once the telephone has taken some of the configuration.
+        const auto taken = [&dialog] {
+            const CLayerPP_Data* layer = dialog.Session().DataLayer();
+            return layer ? layer->GetBlocksWritten() : 0;
+        };
+        while (taken() < 5 && clock.elapsed() < kTransferTimeoutMs)
+            QTest::qWait(5);
+        dialog.CancelButton()->click();
+        Outcome outcome;
+        outcome.result = dialog.Session().Result();
+        outcome.info = dialog.Info()->text();
+        m_outcomes << outcome;
+        openAfterCancel = dialog.isVisible() && result < 0;
+        dialog.CancelButton()->click();
+        return result == QDialog::Accepted ? 1 : 0;
+    };
+    BuildFrame(prompts);
+    QCOMPARE(m_transfers->DoTxCfg(), 0);
+    QCOMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes[0].result, TransferResult::Cancelled);
+    QVERIFY(openAfterCancel);
+    QVERIFY2(m_outcomes[0].info.contains(QStringLiteral("may now be partly written")),
+             qPrintable(m_outcomes[0].info));
 }
 
 void TransferDialogTest::pinDialogTakesExactlyFourCharacters() {
