@@ -4,10 +4,10 @@
 #include "common_files/CLanguageInfo.h"
 #include "common_files/CUiTextStore.h"
 #include "common_files/StringSource.h"
+#include "platform/ProgramFiles.h"
 #include "platform/QtProfileStore.h"
 #include "platform/UiTextFile.h"
 
-#include <QCoreApplication>
 #include <filesystem>
 
 ToolSession::ToolSession() {
@@ -49,7 +49,7 @@ bool ToolSession::LoadEditionFor(const std::string& document, const std::string&
 }
 
 std::string ToolSession::EditionFolder(const std::string& name) {
-    return QCoreApplication::applicationDirPath().toStdString() + "/editions/" + name;
+    return ProgramFiles::Directory().toStdString() + "/editions/" + name;
 }
 
 void ToolSession::LoadLanguage(const std::string& language) {
@@ -63,7 +63,7 @@ void ToolSession::LoadLanguage(const std::string& language) {
             language.empty() ? QtProfileStore(keyPath).GetText("", valueName, "") : language;
         return value.empty() ? std::nullopt : std::optional<std::string>(value);
     };
-    const CLanguageInfo info(QCoreApplication::applicationDirPath().toStdString(), "TF10Cf",
-                             registryPath, readLanguage);
+    const CLanguageInfo info(ProgramFiles::Directory().toStdString(), "TF10Cf", registryPath,
+                             readLanguage);
     InstallUiTextStore(UiTextFile::Load(info.LanguageFilePath(), &m_edition.Strings()));
 }

@@ -406,6 +406,8 @@ inline constexpr unsigned IDC_DIALNAME_LOUD_TUMESCENT = 9202;
 // Communication page (IDD_DLGS_COMM).
 inline constexpr unsigned IDC_COMM_BTN_RX = 1510;
 inline constexpr unsigned IDC_COMM_BTN_TX = 1511;
+// Where the chosen port leads (device, its group, whether the user may open it).
+inline constexpr unsigned IDC_COMM_PORT_DEVICE = 1522;
 inline constexpr unsigned IDC_RAD_USB = 9003;
 inline constexpr unsigned IDC_RAD_COMPORT = 9004;
 inline constexpr unsigned IDC_RAD_ISDN = 9076;

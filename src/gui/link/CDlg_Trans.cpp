@@ -126,6 +126,10 @@ QString CDlg_Trans::PartlyWrittenText(int blocks) {
 
 void CDlg_Trans::ShowStatus(const TransferSession& session) {
     QString text = Cp1252::ToQString(LoadUiString(session.StatusTextId()));
+    // The link library's reason names the device and what to do about it (a missing group
+    // membership, a wrong port map entry): the user needs it to get any further.
+    if (session.OpenFailed() && !session.OpenError().empty())
+        text += QLatin1Char('\n') + QString::fromLocal8Bit(session.OpenError());
     // A stopped write that the telephone had partly taken must never look harmless.
     const bool stopped = session.Result() != TransferResult::Running &&
                          session.Result() != TransferResult::Done;

@@ -37,9 +37,12 @@
 #include <QTest>
 #include <QTimer>
 #include <arpa/inet.h>
+#include <grp.h>
 #include <memory>
 #include <netinet/in.h>
+#include <pwd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -108,6 +111,28 @@ void SetValue(QByteArray& text, const QByteArray& section, const QByteArray& key
         text.replace(line + 2, end - line - 2, key + "=" + value);
 }
 
+// A stand-in serial device given to the group dialout where we may, else left in our own group;
+// returns the name of the group that owns it.
+QString MakeDevice(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.close();
+    const QByteArray local = QFile::encodeName(path);
+    if (const group* dialout = ::getgrnam("dialout"))
+        (void)::chown(local.constData(), static_cast<uid_t>(-1), dialout->gr_gid);
+    ::chmod(local.constData(), 0660);
+    struct stat info {};
+    ::stat(local.constData(), &info);
+    const group* owner = ::getgrgid(info.st_gid);
+    return owner ? QString::fromLocal8Bit(owner->gr_name) : QString::number(info.st_gid);
+}
+
+QString UserName() {
+    const passwd* user = ::getpwuid(::geteuid());
+    return user ? QString::fromLocal8Bit(user->pw_name) : QString::number(::geteuid());
+}
+
 // What a transfer dialog showed when its transfer had ended.
 struct Outcome {
     TransferResult result = TransferResult::Running;
@@ -131,6 +156,7 @@ private slots:
     void cancelledWriteStaysOpenToSayItWasPartlyWritten();
     void pinDialogTakesExactlyFourCharacters();
     void readTx22UWithThreeModulesShowsEveryKey();
+    void refusedDeviceNamesItsGroupAndTheFix();
 
 private:
     void BuildFrame(TransferPrompts prompts);
@@ -173,6 +199,8 @@ void TransferDialogTest::cleanup() {
     m_scope.reset();
     qunsetenv("KABIX_COM1");
     qunsetenv("KABIX_USB0");
+    qunsetenv("KABIX_USB1");
+    qunsetenv("TF10_REFUSE_OPEN");
 }
 
 void TransferDialogTest::BuildFrame(TransferPrompts prompts) {
@@ -395,6 +423,33 @@ void TransferDialogTest::readTx22UWithThreeModulesShowsEveryKey() {
             QCOMPARE(page->List().topLevelItem(row)->text(3), QStringLiteral("  K%1").arg(key));
         }
     }
+}
+
+// The system refuses the device (as for a user outside its group): the dialog names the device,
+// its group and the command that lets the user in. The refusal comes from the preloaded
+// tf10_refuse_open, as tests run as root, where file modes refuse nothing.
+void TransferDialogTest::refusedDeviceNamesItsGroupAndTheFix() {
+    if (!qEnvironmentVariable("LD_PRELOAD").contains(QStringLiteral("tf10_refuse_open")))
+        QSKIP("the open refusal is not preloaded (run through ctest)");
+    const QString device = m_dir->path() + QStringLiteral("/ttyUSB7");
+    const QString group = MakeDevice(device);
+    QVERIFY(!group.isEmpty());
+    // Whichever port the settings choose leads to the refused device.
+    for (const char* port : {"KABIX_COM1", "KABIX_USB0", "KABIX_USB1"})
+        qputenv(port, QFile::encodeName(device));
+    qputenv("TF10_REFUSE_OPEN", QFile::encodeName(device));
+    m_scope->App().m_nComPort = 1;
+    BuildFrame(Watching([](CDlg_Trans& dialog) { dialog.CancelButton()->click(); }));
+    QCOMPARE(m_transfers->DoRxCfg(), 0);
+    QCOMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes[0].result, TransferResult::NoLink);
+    const QString& info = m_outcomes[0].info;
+    QVERIFY2(info.contains(QStringLiteral("cannot open ") + device), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("belongs to the group ") + group), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("'sudo usermod -aG %1 %2'").arg(group, UserName())),
+             qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("log out and in again")), qPrintable(info));
+    QVERIFY(m_outcomes[0].againShown);
 }
 
 QTEST_MAIN(TransferDialogTest)
