@@ -49,6 +49,14 @@ QLabel* NewLabel(unsigned id, const QString& text, QWidget* parent) {
     return label;
 }
 
+void MarkMissing(QCheckBox* box, bool missing) {
+    const QString mark = QStringLiteral(" *");
+    QString text = box->text();
+    if (text.endsWith(mark))
+        text.chop(mark.size());
+    box->setText(missing ? text + mark : text);
+}
+
 void Untick(QCheckBox* box, bool allowed) {
     if (!allowed)
         box->setChecked(false);
@@ -214,10 +222,7 @@ int CPpS_AnswerMachine::RecordOfRow(int row) const {
 void CPpS_AnswerMachine::LoadFromData() {
     m_bPerMsnEdited = false;
     m_bNumberEdited = false;
-    if (!m_bMarked) {
-        MarkMissingRecordings();
-        m_bMarked = true;
-    }
+    MarkMissingRecordings();
     const CData_AnswerMaschine& record = Data().m_Cfg.m_AnswerMaschine;
     m_pActive->setChecked(record.m_bActive != 0);
     m_pListen->setChecked(record.m_bListen != 0);
@@ -242,12 +247,12 @@ void CPpS_AnswerMachine::LoadFromData() {
 
 // Announcements that are not recorded in the telephone are marked; the user is asked before
 // choosing them.
+// The mark is set anew on every load, from the text without a mark: the recordings may have
+// changed since, and the language file may have replaced the text.
 void CPpS_AnswerMachine::MarkMissingRecordings() {
     const CData_AnsMaschInfoText& recorded = Data().m_Cfg.m_AnsMaschInfoText;
-    if (!recorded.m_bFullAbText)
-        m_pMessageFull->setText(m_pMessageFull->text() + QStringLiteral(" *"));
-    if (!recorded.m_bInfoText[4])
-        m_pMessageDeflection->setText(m_pMessageDeflection->text() + QStringLiteral(" *"));
+    MarkMissing(m_pMessageFull, !recorded.m_bFullAbText);
+    MarkMissing(m_pMessageDeflection, !recorded.m_bInfoText[4]);
 }
 
 void CPpS_AnswerMachine::Refill() {

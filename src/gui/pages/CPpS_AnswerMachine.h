@@ -95,7 +95,6 @@ private:
     QTimeEdit* m_pEnd = nullptr;
     QGroupBox* m_pModule = nullptr;
     QGroupBox* m_pListPlace = nullptr;
-    bool m_bMarked = false;
     // The user's edits this visit that let the rules change the document.
     bool m_bPerMsnEdited = false;
     bool m_bNumberEdited = false;
