@@ -291,6 +291,27 @@ TEST_F(Tf10ctl, ImportReplacesOrAppendsAndPrintsTheReport) {
     EXPECT_NE(ReadFile(Path("p.Qvl")).find("Name=Alpha GmbH"), std::string::npos);
 }
 
+// What the export writes, the import reads back: the same names and numbers in the same order.
+TEST_F(Tf10ctl, ExportedPhonebookImportsBackUnchanged) {
+    ASSERT_EQ(Run({"new", "--phone", "TX22U", "-o", "source.Qvl"}).exitCode, 0);
+    ASSERT_EQ(
+        Run({"import", ImportFile("excel-tab.txt"), "--into", "source.Qvl", "--country-code", "49"})
+            .exitCode,
+        0);
+    ASSERT_EQ(Run({"export", "source.Qvl", "-o", "source.txt"}).exitCode, 0);
+    const std::string entries = ReadFile(Path("source.txt"));
+    ASSERT_FALSE(entries.empty());
+    for (const char* file : {"book.csv", "book.vcf"}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(Run({"export", "source.Qvl", "-o", file}).exitCode, 0);
+        ASSERT_EQ(Run({"new", "--phone", "TX22U", "-o", "copy.Qvl"}).exitCode, 0);
+        const Result imported = Run({"import", Path(file), "--into", "copy.Qvl"});
+        ASSERT_EQ(imported.exitCode, 0) << imported.err;
+        ASSERT_EQ(Run({"export", "copy.Qvl", "-o", "copy.txt"}).exitCode, 0);
+        EXPECT_EQ(ReadFile(Path("copy.txt")), entries);
+    }
+}
+
 TEST_F(Tf10ctl, ImportThatYieldsNothingLeavesTheDocument) {
     ASSERT_EQ(Run({"new", "--phone", "TX22U", "-o", "q.Qvl"}).exitCode, 0);
     ASSERT_EQ(Run({"import", ImportFile("google.csv"), "--into", "q.Qvl"}).exitCode, 0);
@@ -338,9 +359,9 @@ TEST_F(Tf10ctl, ExportReportAndLabels) {
     EXPECT_EQ(ReadFile(Path("r.pdf")).rfind("%PDF", 0), 0u);
     const Result labels = Run({"labels", "a.Qvl", "--pdf", "l.pdf"});
     ASSERT_EQ(labels.exitCode, 0) << labels.err;
-    ASSERT_EQ(std::system(("pdftotext " + Quoted(Path("l.pdf")) + " " + Quoted(Path("l.txt")))
-                              .c_str()),
-              0);
+    ASSERT_EQ(
+        std::system(("pdftotext " + Quoted(Path("l.pdf")) + " " + Quoted(Path("l.txt"))).c_str()),
+        0);
     EXPECT_NE(ReadFile(Path("l.txt")).find("TX22U 1-5"), std::string::npos);
     EXPECT_EQ(Run({"labels", "a.Qvl", "--pdf", "/nonexistent-dir/l.pdf"}).exitCode, 1);
 }

@@ -1,7 +1,6 @@
 #include "ConfigurationReport.h"
 
 #include "app/CTF10CfApp.h"
-#include "phonetype/PhoneTypeCode.h"
 #include "common_files/CUiTextStore.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
@@ -9,9 +8,12 @@
 #include "data/CData_FileExRam.h"
 #include "docview/PageSet.h"
 #include "docview/PhonebookExport.h"
+#include "docview/ReportLabels.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -68,21 +70,56 @@ template <typename Keys> Table KeyTable(const Keys& keys, std::size_t first, std
     return table;
 }
 
-Section SettingsSection(const std::string& title, std::initializer_list<CData*> records) {
-    Section section{title, {}, {}};
+using Settings = std::vector<std::pair<std::string, std::string>>;
+
+Settings SettingsOf(std::initializer_list<CData*> records) {
+    Settings settings;
     for (CData* record : records)
         for (auto& setting : DocumentSettings(*record))
+            settings.push_back(std::move(setting));
+    return settings;
+}
+
+// The page's settings named as the page names them, then the settings of the document that
+// no page shows (leftovers) under their document names.
+Section PageSection(unsigned dialogId, const char* builtInTitle, Settings& pool,
+                    bool withLeftovers = false) {
+    Section section{
+        Caption(dialogId, builtInTitle), ReportLabels::TakePageSettings(dialogId, pool), {}};
+    if (withLeftovers) {
+        for (auto& setting : pool)
             section.settings.push_back(std::move(setting));
+        pool.clear();
+    }
     return section;
 }
 
 Section TelephoneSection(CData_All& data) {
-    Section section =
-        SettingsSection(Caption(IDD_DLG_VERSION, "Telephone version"), {&data.m_Version});
+    Settings pool = SettingsOf({&data.m_Version});
+    std::erase_if(pool, [](const auto& setting) { return setting.first == "PhoneType"; });
+    Section section = PageSection(IDD_DLG_VERSION, "Telephone version", pool, true);
     section.settings.insert(section.settings.begin(),
                             {Text(IDS_STR_REPORT_PHONETYPE, "Telephone type"),
                              PhoneTypeName(data.m_Version.m_nPhoneType)});
     return section;
+}
+
+// The basic settings as the telephone, signalling and dialling pages show them; the audio
+// outputs and the answering machine's loudness are on the signalling page too.
+void AddBasicSections(CData_All& data, std::vector<Section>& sections) {
+    CData_AllCfg& cfg = data.m_Cfg;
+    Settings pool = SettingsOf({&cfg.m_Basic});
+    if (Props().m_bAudio)
+        for (auto& setting : SettingsOf({&cfg.m_Audio}))
+            pool.push_back(std::move(setting));
+    if (Props().m_bTone)
+        for (auto& setting : SettingsOf({&cfg.m_Tone}))
+            pool.push_back(std::move(setting));
+    Section signalling = PageSection(IDD_DLGE_BASICSIGNAL, "Signalling", pool);
+    Section dialling = PageSection(IDD_DLGE_BASICDIAL, "Dialling", pool);
+    sections.push_back(PageSection(IDD_DLGE_BASIC, "Telephone", pool, true));
+    sections.push_back(std::move(signalling));
+    sections.push_back(std::move(dialling));
 }
 
 Section MsnSection(CData_All& data) {
@@ -133,13 +170,33 @@ Section KeySection(CData_All& data) {
     return section;
 }
 
+std::string TwoDigits(int value) {
+    const std::string text = std::to_string(value);
+    return text.size() < 2 ? "0" + text : text;
+}
+
+std::string ClockTime(int hour, int minute) {
+    return TwoDigits(hour) + ":" + TwoDigits(minute);
+}
+
+// One row per time window: its number, from and to.
+Table TimeWindowTable(const CData_AllCfg& cfg) {
+    Table table{{Text(IDS_ANS_MASCH_TIMETYPE, "Time window"),
+                 Text(IDS_STR_ANSWER_PER_MSN_START, "from"),
+                 Text(IDS_STR_ANSWER_PER_MSN_END, "to")},
+                {}};
+    int number = 0;
+    for (const CData_AnsMaschTimeType& time : cfg.m_AnsMaschTimeType)
+        table.rows.push_back({std::to_string(++number),
+                              ClockTime(time.m_nStartHour, time.m_nStartMinute),
+                              ClockTime(time.m_nEndHour, time.m_nEndMinute)});
+    return table;
+}
+
 Section AnswerMachineSection(CData_All& data) {
     CData_AllCfg& cfg = data.m_Cfg;
-    Section section = SettingsSection(Caption(IDD_DLGS_ANSWERMACHINE, "Answering machine"),
-                                      {&cfg.m_AnswerMaschine, &cfg.m_AnsMaschInfoText});
-    for (CData_AnsMaschTimeType& time : cfg.m_AnsMaschTimeType)
-        for (auto& setting : DocumentSettings(time))
-            section.settings.push_back(std::move(setting));
+    Settings pool = SettingsOf({&cfg.m_AnswerMaschine, &cfg.m_AnsMaschInfoText});
+    Section section = PageSection(IDD_DLGS_ANSWERMACHINE, "Answering machine", pool, true);
     Table perMsn{{Text(IDS_STR_MSNPARA_ID, "No."), Text(IDS_STR_ANSWER_PER_MSN_ACTIV, "Active"),
                   Text(IDS_STR_ANSWER_PER_MSN_WAIT_TIME, "Answer after"),
                   Text(IDS_STR_ANSWER_PER_MSN_DURATION_TIME, "Message length")},
@@ -147,6 +204,28 @@ Section AnswerMachineSection(CData_All& data) {
     for (const CData_AnsMaschPerMsn& msn : cfg.m_AnsMaschPerMsn)
         perMsn.rows.push_back(InfoRow(msn, {0, 1, 2, 3}));
     section.tables.push_back(std::move(perMsn));
+    section.tables.push_back(TimeWindowTable(cfg));
+    return section;
+}
+
+// One row per alarm call with the alarm page's texts; the date only where the setting uses it.
+Section AlarmCallSection(const CData_AllCfg& cfg) {
+    static const char* const kSettingNames[] = {"Off", "At date and time", "Daily", "Once"};
+    Section section{Caption(IDD_DLGS_ALARMCALL, "Alarm calls"), {}, {}};
+    Table table{{"Alarm call", "Setting", "Date", "Time", "Info text"}, {}};
+    int number = 0;
+    for (const CData_AlarmCall& alarm : cfg.m_AlarmCall) {
+        const bool known = alarm.m_nSetting >= 0 && alarm.m_nSetting < 4;
+        const bool dated = alarm.m_nSetting == 1 || alarm.m_nSetting == 3;
+        table.rows.push_back(
+            {std::to_string(++number),
+             known ? kSettingNames[alarm.m_nSetting] : std::to_string(alarm.m_nSetting),
+             dated ? TwoDigits(alarm.m_nDay) + "." + TwoDigits(alarm.m_nMonth) + "." +
+                         std::to_string(alarm.m_nYear)
+                   : "",
+             ClockTime(alarm.m_nHour, alarm.m_nMinute), alarm.m_strInfotext});
+    }
+    section.tables.push_back(std::move(table));
     return section;
 }
 
@@ -155,7 +234,7 @@ Section ModuleSection(CData_All& data, int slot) {
     std::string title = LoadUiString(IDS_STR_MODULE_PAGE1 + unsigned(slot) - 1);
     if (title.empty())
         title = "Module " + std::to_string(slot);
-    Section section = SettingsSection(title, {&module});
+    Section section{title, SettingsOf({&module}), {}};
     section.tables.push_back(KeyTable(data.m_Cfg.m_KeyKM2, std::size_t(kModuleKeys * (slot - 1)),
                                       std::size_t(kModuleKeys)));
     return section;
@@ -164,22 +243,14 @@ Section ModuleSection(CData_All& data, int slot) {
 void AddOptionalSections(CData_All& data, std::vector<Section>& sections) {
     const PhoneTypeProperties& props = Props();
     CData_AllCfg& cfg = data.m_Cfg;
-    if (props.m_bAlarmCall) {
-        Section alarms{Caption(IDD_DLGS_ALARMCALL, "Alarm calls"), {}, {}};
-        for (CData_AlarmCall& alarm : cfg.m_AlarmCall)
-            for (auto& setting : DocumentSettings(alarm))
-                alarms.settings.push_back(std::move(setting));
-        sections.push_back(std::move(alarms));
-    }
+    if (props.m_bAlarmCall)
+        sections.push_back(AlarmCallSection(cfg));
     if (PageSet::HasAnswerMachinePage(props, data))
         sections.push_back(AnswerMachineSection(data));
-    if (props.m_bTone)
-        sections.push_back(SettingsSection(Text(IDS_STR_REPORT_TONE, "Tones"), {&cfg.m_Tone}));
-    if (props.m_bVoiceMail)
-        sections.push_back(
-            SettingsSection(Text(IDS_STR_REPORT_VOICEMAIL, "Voice mail"), {&cfg.m_VoiceMail}));
-    if (props.m_bAudio)
-        sections.push_back(SettingsSection(Text(IDS_STR_REPORT_AUDIO, "Audio"), {&cfg.m_Audio}));
+    if (props.m_bVoiceMail) {
+        Settings pool = SettingsOf({&cfg.m_VoiceMail});
+        sections.push_back(Section{Text(IDS_STR_REPORT_VOICEMAIL, "Voice mail"), pool, {}});
+    }
     for (int slot = 1; slot < CData_AllCfg::kModules; ++slot)
         if (cfg.m_VersionModule[std::size_t(slot)].m_nModuleType == CData_VersionModule::kKM2)
             sections.push_back(ModuleSection(data, slot));
@@ -219,7 +290,25 @@ void HtmlTable(std::ostringstream& html, const Table& table) {
             html << "<td>" << Escaped(cell) << "</td>";
         html << "</tr>\n";
     }
-    html << "</table>\n";
+    // A blank line keeps two tables of a section apart.
+    html << "</table>\n<br>\n";
+}
+
+std::vector<std::pair<std::string, std::string>> SettingsOfFile(const std::filesystem::path& path) {
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::ifstream in(path, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::size_t equals = line.find('=');
+        if (line.empty() || line.front() == '[' || equals == std::string::npos)
+            continue;
+        std::string name = line.substr(0, equals);
+        std::string value = line.substr(equals + 1);
+        if (!IsSecret(name) && IsPrintable(value))
+            settings.emplace_back(std::move(name), std::move(value));
+    }
+    return settings;
 }
 
 } // namespace
@@ -233,28 +322,22 @@ bool IsSecret(const std::string& settingName) {
 
 std::vector<std::pair<std::string, std::string>> DocumentSettings(CData& record) {
     std::vector<std::pair<std::string, std::string>> settings;
+    // The record passes through a file in a folder of its own (mode 0700): the file briefly
+    // holds PINs, and a fixed name in the shared temporary folder could be a planted link
+    // that turns the write onto another file.
+    std::string folder = (std::filesystem::temp_directory_path() / "tf10-report-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr)
+        return settings;
+    const std::filesystem::path path = std::filesystem::path(folder) / "settings.Qvl";
     const std::string savedName = FileStore().GetFileName();
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("tf10-report-" + std::to_string(::getpid()) + ".Qvl");
     CData::SetFile(path.string());
     if (FileStore().Open(0)) {
         record.MoveFile(1, 0);
         FileStore().Close();
-        std::ifstream in(path, std::ios::binary);
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            const std::size_t equals = line.find('=');
-            if (line.empty() || line.front() == '[' || equals == std::string::npos)
-                continue;
-            std::string name = line.substr(0, equals);
-            std::string value = line.substr(equals + 1);
-            if (!IsSecret(name) && IsPrintable(value))
-                settings.emplace_back(std::move(name), std::move(value));
-        }
+        settings = SettingsOfFile(path);
     }
     std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    std::filesystem::remove_all(folder, ignored);
     CData::SetFile(savedName);
     return settings;
 }
@@ -264,8 +347,7 @@ std::vector<Section> Build(CData_All& data) {
     sections.push_back(TelephoneSection(data));
     if (!TheApp().m_bAppCfg)
         return sections;
-    sections.push_back(
-        SettingsSection(Caption(IDD_DLGE_BASIC, "Telephone"), {&data.m_Cfg.m_Basic}));
+    AddBasicSections(data, sections);
     sections.push_back(MsnSection(data));
     sections.push_back(VipSection(data));
     sections.push_back(KeySection(data));

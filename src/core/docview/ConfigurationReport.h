@@ -7,10 +7,11 @@ class CData;
 class CData_All;
 
 // The configuration report: every setting of a data set, grouped as the editing pages group
-// them, with the user-interface texts of the current language for titles and column captions.
-// Lists (keys, MSNs, VIP and filter entries, module keys) are tables with the pages' columns;
-// the other records are the setting names and values of the document. Secrets (the PIN, the
-// voice-mail PIN) are never part of it. Texts are code page 1252.
+// them, with the user-interface texts of the current language for titles, setting names and
+// column captions. Lists (keys, MSNs, VIP and filter entries, alarm calls, time windows, module
+// keys) are tables with the pages' columns. Settings no page shows keep their document names;
+// values are as the document writes them. Secrets (the PIN, the voice-mail PIN) are never part
+// of it. Texts are code page 1252.
 namespace ConfigurationReport {
 
 struct Table {

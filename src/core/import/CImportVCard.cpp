@@ -48,14 +48,18 @@ std::string DecodeQuotedPrintable(std::string_view value) {
     return out;
 }
 
-// Splits at unescaped separators; empty parts keep their positions.
-std::vector<std::string> SplitEscaped(std::string_view value, char separator) {
+// Splits at unescaped separators; empty parts keep their positions. With keepEscapes the parts
+// keep their escapes for a further split.
+std::vector<std::string> SplitEscaped(std::string_view value, char separator,
+                                      bool keepEscapes = false) {
     std::vector<std::string> parts(1);
     for (std::size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
         if (c == '\\' && i + 1 < value.size()) {
             const char next = value[++i];
-            parts.back() += next == 'n' || next == 'N' ? ' ' : next;
+            if (keepEscapes)
+                parts.back() += c;
+            parts.back() += keepEscapes || (next != 'n' && next != 'N') ? next : ' ';
         } else if (c == separator) {
             parts.emplace_back();
         } else {
@@ -78,13 +82,15 @@ std::string JoinNonEmpty(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
-// A component's several values ("John,Jim" in additional names) are shown with blanks.
+// A component's several values ("John,Jim" in additional names) are shown with blanks; an
+// escaped comma ("Miller\\, Jim" for "Miller, Jim") belongs to the value. parts keep escapes.
 std::string Component(const std::vector<std::string>& parts, std::size_t index) {
     if (index >= parts.size())
         return {};
-    std::string text = parts[index];
-    std::replace(text.begin(), text.end(), ',', ' ');
-    return JoinNonEmpty({text});
+    std::string text;
+    for (const std::string& value : SplitEscaped(parts[index], ','))
+        text = JoinNonEmpty({text, value});
+    return text;
 }
 
 bool IsQuotedPrintableLine(std::string_view line) {
@@ -271,7 +277,7 @@ void CImportVCard::TakeProperty(const Property& property, Card& card) {
     if (name == "FN") {
         card.m_strFormattedName = SplitEscaped(property.m_strValue, '\0').front();
     } else if (name == "N") {
-        const auto parts = SplitEscaped(property.m_strValue, ';');
+        const auto parts = SplitEscaped(property.m_strValue, ';', true);
         card.m_bHasN = true;
         card.m_strFamily = Component(parts, 0);
         card.m_strGiven = Component(parts, 1);
@@ -279,7 +285,7 @@ void CImportVCard::TakeProperty(const Property& property, Card& card) {
         card.m_strPrefix = Component(parts, 3);
         card.m_strSuffix = Component(parts, 4);
     } else if (name == "ORG") {
-        card.m_strOrganisation = Component(SplitEscaped(property.m_strValue, ';'), 0);
+        card.m_strOrganisation = Component(SplitEscaped(property.m_strValue, ';', true), 0);
     } else if (name == "TEL") {
         Tel tel;
         std::string value(Trim(property.m_strValue));

@@ -638,7 +638,7 @@ void CMainFrame::OnFilePrint() {
     if (!PreparePhonebookPrint())
         return;
     auto layout = PhonebookPrintLayout::ForPhonebook(m_pApp->m_pDataDoc->m_DialNames);
-    PrintService::Shared().Print(this, layout);
+    PrintAndReport(layout);
 }
 
 void CMainFrame::OnFilePrintPreview() {
@@ -656,7 +656,13 @@ void CMainFrame::OnFilePrintConfig() {
     CData_All& data = *m_pApp->m_pDataDoc;
     ReportPrintLayout layout(QString::fromStdString(ConfigurationReport::Html(
         ConfigurationReport::Build(data), ConfigurationReport::Title(data))));
-    PrintService::Shared().Print(this, layout);
+    PrintAndReport(layout);
+}
+
+void CMainFrame::PrintAndReport(PrintLayout& layout) {
+    QString error;
+    if (!PrintService::Shared().Print(this, layout, &error) && !error.isEmpty())
+        m_prompts.showError(this, error);
 }
 
 void CMainFrame::OnFilePrintSetup() {

@@ -14,6 +14,7 @@
 class CTF10CfApp;
 class CTF10CfView;
 class DocumentCommands;
+class PrintLayout;
 class ProfileStore;
 class QLabel;
 class QMenu;
@@ -136,6 +137,8 @@ private:
     void RunPhonebookPageCommand(unsigned commandId);
     bool HasPhonebookPage() const;
     bool PreparePhonebookPrint();
+    // Prints through the program's print path; a failure is told to the user.
+    void PrintAndReport(PrintLayout& layout);
     void ShowCount();
     void ApplyToolTips();
     void AddSimulationMarker();

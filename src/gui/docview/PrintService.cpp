@@ -3,6 +3,7 @@
 #include "PrintLayout.h"
 
 #include <QFile>
+#include <QObject>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -45,14 +46,21 @@ QPrinter& PrintService::Printer() {
     return *m_pPrinter;
 }
 
-bool PrintService::Print(QWidget* parent, PrintLayout& layout) {
+bool PrintService::Print(QWidget* parent, PrintLayout& layout, QString* error) {
     QPrinter& printer = Printer();
     printer.setFromTo(0, 0);
     if (!m_prompts.choosePrinter || !m_prompts.choosePrinter(parent, printer))
         return false;
     const bool range = printer.printRange() == QPrinter::PageRange;
-    return PrintLayout::PaintPages(layout, printer, range ? printer.fromPage() : 0,
-                                   range ? printer.toPage() : 0);
+    if (PrintLayout::PaintPages(layout, printer, range ? printer.fromPage() : 0,
+                                range ? printer.toPage() : 0))
+        return true;
+    if (error) {
+        const QString target =
+            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        *error = QObject::tr("The printout could not be printed on %1.").arg(target);
+    }
+    return false;
 }
 
 void PrintService::Preview(QWidget* parent, PrintLayout& layout) {

@@ -32,8 +32,9 @@ public:
     // The program-wide service; lives to the end of the program.
     static PrintService& Shared();
 
-    // Asks for the printer and prints the chosen pages. False when cancelled or failed.
-    bool Print(QWidget* parent, PrintLayout& layout);
+    // Asks for the printer and prints the chosen pages. False when cancelled or failed; a
+    // failure (the printer or the output file could not be opened) also sets error.
+    bool Print(QWidget* parent, PrintLayout& layout, QString* error = nullptr);
     void Preview(QWidget* parent, PrintLayout& layout);
     bool SetUp(QWidget* parent);
     // The whole printout as a PDF file, on the set-up's paper. False with a message on failure.

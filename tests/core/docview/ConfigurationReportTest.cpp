@@ -1,11 +1,18 @@
 #include "docview/ConfigurationReport.h"
 
 #include "DocumentScope.h"
-#include "phonetype/PhoneTypeCode.h"
+#include "TempFolder.h"
+#include "common_files/CUiTextStore.h"
+#include "common_files/TextDigest.h"
 #include "data/CData_All.h"
 #include "data/CData_FileExRam.h"
+#include "phonetype/PhoneTypeCode.h"
 
+#include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +24,20 @@ const Section* Find(const std::vector<Section>& sections, const std::string& tit
             return &section;
     return nullptr;
 }
+
+const std::string* Value(const Section& section, const std::string& name) {
+    for (const auto& [settingName, value] : section.settings)
+        if (settingName == name)
+            return &value;
+    return nullptr;
+}
+
+// The store ignores the digest when the file has no signature line.
+class NoDigest : public TextDigest {
+public:
+    void Update(std::string_view) override {}
+    std::array<std::uint8_t, 16> Final() override { return {}; }
+};
 
 class ConfigurationReportTest : public ::testing::Test {
 protected:
@@ -76,4 +97,80 @@ TEST_F(ConfigurationReportTest, ReadingSettingsLeavesTheDocumentFileAlone) {
     EXPECT_FALSE(settings.empty());
     for (const auto& [name, value] : settings)
         EXPECT_FALSE(ConfigurationReport::IsSecret(name)) << name;
+}
+
+// Another user may plant links in the shared temporary folder; the settings pass through a
+// folder of the report's own and nothing of them stays behind.
+TEST_F(ConfigurationReportTest, SettingsPassThroughAPrivateFolderAndLeaveNothing) {
+    TempFolder shared("tf10-report-test");
+    const std::string victim = shared.Write("victim.txt", "keep me");
+    for (const std::string& planted :
+         {"tf10-report-" + std::to_string(::getpid()) + ".Qvl", std::string("settings.Qvl")})
+        std::filesystem::create_symlink(victim, shared.Path() / planted);
+    const char* savedTemp = std::getenv("TMPDIR");
+    const std::string saved = savedTemp ? savedTemp : "";
+    ::setenv("TMPDIR", shared.Path().c_str(), 1);
+    const auto settings = ConfigurationReport::DocumentSettings(data.m_Cfg.m_Basic);
+    savedTemp ? ::setenv("TMPDIR", saved.c_str(), 1) : ::unsetenv("TMPDIR");
+    EXPECT_FALSE(settings.empty());
+    EXPECT_EQ(shared.Read("victim.txt"), "keep me");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared.Path()),
+                            std::filesystem::directory_iterator()),
+              3);
+}
+
+// Settings are named as their pages name them, grouped by page, in the texts of the language.
+TEST_F(ConfigurationReportTest, SettingsCarryThePagesTexts) {
+    data.m_Cfg.m_Basic.m_strParkCode = "77";
+    data.m_Cfg.m_Basic.m_nLoudBox = 5;
+    const std::vector<Section> english = ConfigurationReport::Build(data);
+    ASSERT_NE(Find(english, "Signalling"), nullptr);
+    ASSERT_NE(Find(english, "Dialling"), nullptr);
+    ASSERT_NE(Value(*Find(english, "Signalling"), "Loudness: Loudspeaker"), nullptr);
+    EXPECT_EQ(*Value(*Find(english, "Signalling"), "Loudness: Loudspeaker"), "5");
+    EXPECT_NE(Value(*Find(english, "Dialling"), "Filters: Dial filter"), nullptr);
+    for (const Section& section : english)
+        for (const char* raw : {"LoudBox", "ParkCode", "DialFilterUse", "MelodyOut", "OemType"})
+            EXPECT_EQ(Value(section, raw), nullptr) << section.title << " " << raw;
+
+    NoDigest digest;
+    InstallUiTextStore(std::make_unique<CUiTextStore>(
+        std::string("__resText_DLG_CAPTION:IDD_DLGE_BASIC = Telefon\n"
+                    "IDD_DLGE_BASIC:IDC_BASIC_PARKCODE_STATIC = &Parkcode:\n"),
+        digest, nullptr));
+    const std::vector<Section> german = ConfigurationReport::Build(data);
+    InstallUiTextStore(nullptr);
+    ASSERT_NE(Find(german, "Telefon"), nullptr);
+    ASSERT_NE(Value(*Find(german, "Telefon"), "Parkcode"), nullptr);
+    EXPECT_EQ(*Value(*Find(german, "Telefon"), "Parkcode"), "77");
+}
+
+TEST_F(ConfigurationReportTest, AlarmCallsAndTimeWindowsAreRowsOfTables) {
+    CData_AlarmCall& daily = data.m_Cfg.m_AlarmCall[1];
+    daily.m_nSetting = 2;
+    daily.m_nHour = 7;
+    daily.m_nMinute = 5;
+    daily.m_strInfotext = "Wake";
+    CData_AlarmCall& once = data.m_Cfg.m_AlarmCall[2];
+    once.m_nSetting = 3;
+    once.m_nDay = 24;
+    once.m_nMonth = 12;
+    once.m_nYear = 2026;
+    data.m_Cfg.m_VersionModule[0].m_nModuleType = CData_VersionModule::kAnswerMachine;
+    data.m_Cfg.m_AnsMaschTimeType[0].m_nStartHour = 8;
+    data.m_Cfg.m_AnsMaschTimeType[0].m_nEndHour = 17;
+    data.m_Cfg.m_AnsMaschTimeType[0].m_nEndMinute = 30;
+    const std::vector<Section> sections = ConfigurationReport::Build(data);
+    const Section* alarms = Find(sections, "Alarm calls");
+    ASSERT_NE(alarms, nullptr);
+    ASSERT_EQ(alarms->tables.size(), 1u);
+    const auto& rows = alarms->tables[0].rows;
+    ASSERT_EQ(rows.size(), data.m_Cfg.m_AlarmCall.size());
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"2", "Daily", "", "07:05", "Wake"}));
+    EXPECT_EQ(rows[2][2], "24.12.2026");
+    const Section* answer = Find(sections, "Answering machine");
+    ASSERT_NE(answer, nullptr);
+    const auto& windows = answer->tables.back();
+    ASSERT_EQ(windows.rows.size(), data.m_Cfg.m_AnsMaschTimeType.size());
+    EXPECT_EQ(windows.rows[0], (std::vector<std::string>{"1", "08:00", "17:30"}));
 }

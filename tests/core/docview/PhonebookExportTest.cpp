@@ -169,9 +169,7 @@ TEST(PhonebookExportFormat, ChosenByNameOrExtension) {
 
 TEST_F(PhonebookExportTest, CsvAndVCardReadBackThroughTheImport) {
     // Names and numbers the telephone can hold, so that the import keeps them as they are.
-    // (The import takes a comma in a vCard's N as a list separator; CSV quoting of commas is
-    // checked above.)
-    const Entries entries = {{"M\xFCller Hans", "0301234"},
+    const Entries entries = {{"M\xFCller, Hans", "0301234"},
                              {"Say \"Hi\"", "0123"},
                              {"Semi;colon\\back", "**21#"},
                              {"\xC4rzte Notdienst", "116117"}};

@@ -91,6 +91,16 @@ TEST(VCardReader, NameComponentsKeepTheirPositions) {
     EXPECT_EQ(reader.Cards()[2].NameGivenFirst(), "Dr. John Q. Doe Jr.");
 }
 
+// An unescaped comma separates a component's values; an escaped one is part of the text.
+TEST(VCardReader, EscapedCommaStaysInTheName) {
+    CImportVCard reader;
+    reader.Parse("BEGIN:VCARD\nN:Miller\\, Jim;;John,Jack;;\nORG:Smith\\, Sons\nEND:VCARD\n");
+    ASSERT_EQ(reader.Cards().size(), 1u);
+    EXPECT_EQ(reader.Cards()[0].m_strFamily, "Miller, Jim");
+    EXPECT_EQ(reader.Cards()[0].m_strAdditional, "John Jack");
+    EXPECT_EQ(reader.Cards()[0].m_strOrganisation, "Smith, Sons");
+}
+
 TEST(VCardReader, PrefersThePrefNumberThatIsNoFax) {
     CImportVCard reader;
     reader.Parse("BEGIN:VCARD\nTEL;TYPE=FAX,PREF:1\nTEL;TYPE=HOME:2\nTEL;TYPE=CELL;PREF=1:3\n"

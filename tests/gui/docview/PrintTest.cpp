@@ -1,7 +1,6 @@
 #include "GuiDocumentScope.h"
 #include "PdfText.h"
 #include "app/CMainFrame.h"
-#include "phonetype/PhoneTypeCode.h"
 #include "common_files/CUiTextStore.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
@@ -13,6 +12,7 @@
 #include "docview/PhonebookPrintLayout.h"
 #include "docview/PrintService.h"
 #include "docview/ReportPrintLayout.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "platform/QtMd5Digest.h"
 
 #include <QAction>
@@ -195,6 +195,25 @@ private slots:
         frame.Command(ID_FILE_PRINT_PREVIEW)->trigger();
         QVERIFY(PdfPages(Pdf("preview.pdf")).join("").contains(QLatin1String("Person 001")));
         QCOMPARE(dialogs, 2);
+    }
+
+    // A printer that cannot be opened (here a PDF file in a missing folder) is told to the
+    // user, not taken for a printout.
+    void failedPrintIsToldToTheUser() {
+        GuiDocumentScope scope;
+        scope.UsePhonebook();
+        AddEntries(scope.Data(), 2);
+        QStringList errors;
+        FramePrompts prompts;
+        prompts.showError = [&errors](QWidget*, const QString& message) { errors << message; };
+        CMainFrame frame(&scope.App(), nullptr, prompts);
+        int dialogs = 0;
+        const QString unreachable = Pdf("missing-folder/print.pdf");
+        PrintService::Shared().SetPrompts(PdfPrompts(unreachable, &dialogs));
+        frame.Command(ID_FILE_PRINT)->trigger();
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].contains(unreachable), qPrintable(errors[0]));
     }
 
     void reportOfATelephoneWithThreeModulesHoldsEveryKeyAndNoPin() {
