@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing need, skipping those present.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev fonts-dejavu-core xvfb xauth poppler-utils)
+          qt6-base-dev fonts-dejavu-core xvfb xauth poppler-utils desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -78,6 +78,13 @@ KABIX_API int Kabix_OpenQPX(unsigned int* link, const unsigned int* message, int
  * number of bytes copied. Optional: a caller must cope with a library that lacks it. */
 KABIX_API int Kabix_LastError(char* buffer, int size);
 
+/* Where a port code leads now, as the next open would see it: copies the port map's value
+ * ("/dev/ttyUSB0@115200", "tcp:HOST:PORT", the default where the map has none) and returns
+ * KABIX_OK; or copies why there is none and returns KABIX_ERR_ARGUMENT (no such port),
+ * KABIX_ERR_UNMAPPED or KABIX_ERR_BAD_ENTRY. Copies at most size - 1 bytes and a terminator.
+ * Opens nothing. Optional: a caller must cope with a library that lacks it. */
+KABIX_API int Kabix_PortValue(int port, char* buffer, int size);
+
 /* Sends DISC (best effort), stops the I/O thread, releases the device. No notification is posted
  * after it returns. Unknown or already closed handles are ignored. Returns 0. */
 KABIX_API int Kabix_Close(unsigned int link);

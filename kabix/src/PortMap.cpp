@@ -159,24 +159,31 @@ PortMap::Status PortMap::Resolve(int portCode, PortEntry& entry) const {
 }
 
 PortMap::Status PortMap::Resolve(int portCode, PortEntry& entry, std::string& error) const {
+    std::string value;
+    return Value(portCode, value, entry, error);
+}
+
+PortMap::Status PortMap::Value(int portCode, std::string& value, PortEntry& entry,
+                               std::string& error) const {
     const PortDefinition* port = FindPort(portCode);
     if (!port) {
         error = "there is no port " + std::to_string(portCode);
         return Status::UnknownPort;
     }
-    std::optional<std::string> value;
-    if (const Status status = Lookup(port->name, value, error); status != Status::Ok) {
+    std::optional<std::string> found;
+    if (const Status status = Lookup(port->name, found, error); status != Status::Ok) {
         return status;
     }
-    if (!value && port->defaultValue) {
-        value = port->defaultValue;
+    if (!found && port->defaultValue) {
+        found = port->defaultValue;
     }
-    if (!value) {
+    if (!found) {
         error = std::string(port->name) + " has no entry in the port map";
         return Status::Unmapped;
     }
-    if (!ParseEntry(*value, entry)) {
-        error = "the port map entry " + std::string(port->name) + "=" + *value + " is malformed";
+    value = std::string(Trim(*found));
+    if (!ParseEntry(value, entry)) {
+        error = "the port map entry " + std::string(port->name) + "=" + value + " is malformed";
         return Status::Malformed;
     }
     return Status::Ok;

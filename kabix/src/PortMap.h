@@ -39,6 +39,8 @@ public:
     // error: why the port cannot be used (the name, the file or the value in question).
     Status Resolve(int portCode, PortEntry& entry, std::string& error) const;
     Status Resolve(int portCode, PortEntry& entry) const;
+    // As Resolve, and the map's value as written (blanks trimmed), the default where none is.
+    Status Value(int portCode, std::string& value, PortEntry& entry, std::string& error) const;
     // The name's value, or none; MapUnreadable (with error) when a map file that is there, or
     // the one KABIX_CONFIG names, cannot be read.
     Status Lookup(const std::string& name, std::optional<std::string>& value,

@@ -1,5 +1,6 @@
 #include "Transport.h"
 
+#include "DeviceAccess.h"
 #include "ListenerPool.h"
 
 #include <arpa/inet.h>
@@ -70,7 +71,7 @@ Endpoint OpenSerial(const PortEntry& entry) {
     UniqueFd fd(::open(entry.path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK));
     termios tio{};
     if (!fd.IsValid() || ::tcgetattr(fd.Get(), &tio) != 0) {
-        endpoint.error = "cannot open " + entry.path + ": " + std::strerror(errno);
+        endpoint.error = DeviceOpenFailure(entry.path, errno);
         return endpoint;
     }
     MakeRaw(tio);

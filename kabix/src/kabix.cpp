@@ -167,6 +167,17 @@ int OpenLink(const OpenRequest& request) {
     return KABIX_OK;
 }
 
+// Copies at most size - 1 bytes and a terminator; returns the number of bytes copied.
+int CopyText(const std::string& text, char* buffer, int size) {
+    if (!buffer || size <= 0) {
+        return 0;
+    }
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+    return static_cast<int>(length);
+}
+
 int GuardedOpen(const OpenRequest& request) {
     try {
         return OpenLink(request);
@@ -204,13 +215,26 @@ KABIX_API int Kabix_OpenQPX(unsigned int* link, const unsigned int* message, int
 }
 
 KABIX_API int Kabix_LastError(char* buffer, int size) {
+    return CopyText(g_lastError, buffer, size);
+}
+
+KABIX_API int Kabix_PortValue(int port, char* buffer, int size) {
     if (!buffer || size <= 0) {
-        return 0;
+        return KABIX_ERR_ARGUMENT;
     }
-    const std::size_t length = std::min(g_lastError.size(), static_cast<std::size_t>(size - 1));
-    std::memcpy(buffer, g_lastError.data(), length);
-    buffer[length] = '\0';
-    return static_cast<int>(length);
+    try {
+        std::string value;
+        std::string error;
+        kabix::PortEntry entry;
+        const auto status =
+            kabix::PortMap::FromProcess(LibraryPath()).Value(port, value, entry, error);
+        const int result = MapStatus(status);
+        CopyText(result == KABIX_OK ? value : error, buffer, size);
+        return result;
+    } catch (...) {
+        CopyText("out of memory", buffer, size);
+        return KABIX_ERR_OPEN;
+    }
 }
 
 KABIX_API int Kabix_Close(unsigned int link) {

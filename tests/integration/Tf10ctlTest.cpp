@@ -3,13 +3,19 @@
 #include "TempFolder.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -39,8 +45,12 @@ std::string ReadFile(const fs::path& path) {
 class Tf10ctl : public ::testing::Test {
 protected:
     // Runs tf10ctl in the test's folder.
-    Result Run(const std::vector<std::string>& arguments) const {
-        std::string command = "cd " + Quoted(m_dir.string()) + " && " + Quoted(TF10CTL);
+    Result Run(const std::vector<std::string>& arguments) const { return RunWith("", arguments); }
+    // The same with environment assignments (NAME=VALUE ..., already quoted) before it.
+    Result RunWith(const std::string& environment,
+                   const std::vector<std::string>& arguments) const {
+        std::string command =
+            "cd " + Quoted(m_dir.string()) + " && " + environment + " " + Quoted(TF10CTL);
         for (const std::string& argument : arguments)
             command += " " + Quoted(argument);
         const fs::path out = m_dir / ".stdout";
@@ -337,6 +347,107 @@ TEST_F(Tf10ctl, ImportThatYieldsNothingLeavesTheDocument) {
     for (const auto& call : wrong)
         EXPECT_EQ(Run(call).exitCode, 2) << call.back();
     EXPECT_EQ(ReadFile(Path("q.Qvl")), before);
+}
+
+// A stand-in serial device given to the group dialout where we may, else left in our own group;
+// returns the name of the group that owns it.
+std::string MakeDevice(const std::string& path) {
+    std::ofstream(path).put('\n');
+    if (const group* dialout = ::getgrnam("dialout"))
+        (void)::chown(path.c_str(), static_cast<uid_t>(-1), dialout->gr_gid);
+    ::chmod(path.c_str(), 0660);
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    const group* owner = ::getgrgid(info.st_gid);
+    return owner ? owner->gr_name : std::to_string(info.st_gid);
+}
+
+// The system refuses the device, as for a user outside its group (the refusal is preloaded:
+// tests run as root, where file modes refuse nothing): the tool names the device, its group and
+// the command that lets the user in, and fails as a missing link.
+TEST_F(Tf10ctl, RefusedDeviceNamesItsGroupAndTheFix) {
+    const std::string device = Path("ttyACM3");
+    const std::string group = MakeDevice(device);
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    const std::string environment =
+        "KABIX_COM1=" + Quoted(device) + " TF10_REFUSE_OPEN=" + Quoted(device) +
+        " LD_PRELOAD=" + Quoted(TF10_REFUSE_OPEN) + " ASAN_OPTIONS=verify_asan_link_order=0";
+    const Result read = RunWith(
+        environment, {"read-config", "--connection", "com", "--com-port", "1", "-o", "read.Qvl"});
+    EXPECT_EQ(read.exitCode, 3) << read.err;
+    for (const std::string& part :
+         {"cannot open " + device + ": Permission denied", "belongs to the group " + group,
+          "'sudo usermod -aG " + group + " " + user->pw_name + "'",
+          std::string("log out and in again")})
+        EXPECT_NE(read.err.find(part), std::string::npos) << part << "\n" << read.err;
+    EXPECT_FALSE(fs::exists(Path("read.Qvl")));
+}
+
+// The preload that makes the system refuse one file, as for a user outside the device's group.
+std::string RefusingOpenOf(const std::string& path) {
+    return "TF10_REFUSE_OPEN=" + Quoted(path) + " LD_PRELOAD=" + Quoted(TF10_REFUSE_OPEN) +
+           " ASAN_OPTIONS=verify_asan_link_order=0";
+}
+
+// A pseudo-terminal stands in for a built-in serial port that answers.
+class Terminal {
+public:
+    Terminal() : m_fd(::posix_openpt(O_RDWR | O_NOCTTY)) {
+        if (m_fd >= 0 && ::grantpt(m_fd) == 0 && ::unlockpt(m_fd) == 0)
+            m_path = ::ptsname(m_fd);
+    }
+    ~Terminal() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    const std::string& Path() const { return m_path; }
+
+private:
+    int m_fd;
+    std::string m_path;
+};
+
+TEST_F(Tf10ctl, PortsListsDevicesWhereEachPortLeadsAndWhoMayOpenThem) {
+    const Terminal terminal;
+    ASSERT_FALSE(terminal.Path().empty());
+    const std::string dev = Path("dev");
+    fs::create_directories(dev + "/serial/by-id");
+    const std::string usb = dev + "/ttyUSB0";
+    const std::string group = MakeDevice(usb);
+    std::ofstream(dev + "/ttyS0").put('\n'); // the kernel's ttyS0 without a port: not listed
+    fs::create_symlink(terminal.Path(), dev + "/ttyS1");
+    fs::create_symlink("../../ttyUSB0", dev + "/serial/by-id/usb-Acme_Phone-if00");
+    const std::string environment = RefusingOpenOf(usb) +
+                                    " KABIX_CONFIG= KABIX_COM1=" + Quoted(usb + "@115200") +
+                                    " KABIX_COM2=" + Quoted(dev + "/missing") +
+                                    " KABIX_PABX_TCPIP=tcp:127.0.0.1:4711 KABIX_PABX_SVC=";
+    const Result ports = RunWith(environment, {"ports", "--dev-folder", dev});
+    ASSERT_EQ(ports.exitCode, 0) << ports.err;
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    const std::string refused = ": group " + group + ", you may not open it; the device belongs " +
+                                "to the group " + group + ": add " + user->pw_name +
+                                " to it with 'sudo usermod -aG " + group + " " + user->pw_name +
+                                "', then log out and in again\n";
+    const std::vector<std::string> expected = {
+        "Serial devices:\n  " + dev + "/serial/by-id/usb-Acme_Phone-if00 -> " + usb + refused,
+        "\n  " + usb + refused,
+        "\n  " + dev + "/ttyS1 -> " + terminal.Path() + ": group ",
+        "Ports (the link library's port map):\n  COM1        " + usb + "@115200 (" + usb + ")" +
+            refused,
+        "\n  COM2        " + dev + "/missing: not present\n",
+        "\n  PABX_SVC    leads nowhere: PABX_SVC has no entry in the port map\n",
+        "\n  PABX_TCPIP  tcp:127.0.0.1:4711 (a network address)\n"};
+    for (const std::string& line : expected)
+        EXPECT_NE(ports.out.find(line), std::string::npos) << line << "\n" << ports.out;
+    EXPECT_EQ(ports.out.find(dev + "/ttyS0"), std::string::npos) << ports.out;
+    // The terminal answers: nothing stands in the way.
+    const std::size_t terminalLine = ports.out.find(dev + "/ttyS1 -> ");
+    ASSERT_NE(terminalLine, std::string::npos);
+    const std::string line =
+        ports.out.substr(terminalLine, ports.out.find('\n', terminalLine) - terminalLine);
+    EXPECT_TRUE(line.ends_with(", you may open it")) << line;
 }
 
 } // namespace

@@ -25,3 +25,5 @@ int RunLabels(const std::vector<std::string>& arguments);
 int RunImport(const std::vector<std::string>& arguments);
 // Language text files (SignTextsCommand.cpp).
 int RunSignTexts(const std::vector<std::string>& arguments);
+// Serial devices and where the ports lead (PortsCommand.cpp).
+int RunPorts(const std::vector<std::string>& arguments);

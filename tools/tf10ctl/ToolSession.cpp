@@ -2,8 +2,8 @@
 
 #include "DocumentFiles.h"
 #include "common_files/StringSource.h"
+#include "platform/ProgramFiles.h"
 
-#include <QCoreApplication>
 #include <filesystem>
 
 ToolSession::ToolSession() {
@@ -45,5 +45,5 @@ bool ToolSession::LoadEditionFor(const std::string& document, const std::string&
 }
 
 std::string ToolSession::EditionFolder(const std::string& name) {
-    return QCoreApplication::applicationDirPath().toStdString() + "/editions/" + name;
+    return ProgramFiles::Directory().toStdString() + "/editions/" + name;
 }

@@ -36,6 +36,7 @@ constexpr Command kCommands[] = {
     {"import", "import phonebook entries from a text, CSV or vCard file", RunImport},
     {"emulate", "play a telephone for the configurator over a device or a TCP port", RunEmulate},
     {"sign-texts", "write or check the signature line of language text files", RunSignTexts},
+    {"ports", "list the serial devices, where each port leads and who may open it", RunPorts},
 };
 
 // The overall usage, its command list drawn from the command table.

@@ -275,6 +275,7 @@ inline constexpr unsigned IDS_STR_TRANS_TX_PINRESET = 425;
 inline constexpr unsigned IDS_STR_TRANS_TX_PINRESET_ERR = 426;
 inline constexpr unsigned IDS_STR_TRANS_TX_PAYRESET = 427;
 inline constexpr unsigned IDS_STR_TRANS_TX_PAYRESET_ERR = 428;
+inline constexpr unsigned IDS_STR_TRANS_PARTLY_WRITTEN = 429;
 inline constexpr unsigned IDS_STR_IMPORT_FILES = 430;
 inline constexpr unsigned IDS_STR_EXPORT_FILES = 431;
 inline constexpr unsigned IDS_STR_PIN_ERR1 = 432;
@@ -400,6 +401,8 @@ inline constexpr unsigned IDC_DIALNAME_LOUD_TUMESCENT = 9202;
 // Communication page (IDD_DLGS_COMM).
 inline constexpr unsigned IDC_COMM_BTN_RX = 1510;
 inline constexpr unsigned IDC_COMM_BTN_TX = 1511;
+// Where the chosen port leads (device, its group, whether the user may open it).
+inline constexpr unsigned IDC_COMM_PORT_DEVICE = 1522;
 inline constexpr unsigned IDC_RAD_USB = 9003;
 inline constexpr unsigned IDC_RAD_COMPORT = 9004;
 inline constexpr unsigned IDC_RAD_ISDN = 9076;

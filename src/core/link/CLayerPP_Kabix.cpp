@@ -186,8 +186,14 @@ int CLayerPP_Kabix::Open() {
         return FinishOpen(result, "Open() Kabix_OpenEx() success.", "Open() Kabix_OpenEx() fails!");
     // The first USB device may be absent; the second is tried once, the port code stays 10.
     TraceLine("Open() Kabix_OpenEx() USB0 fails!");
-    return FinishOpen(OpenExOnPort(kPortUsb1), "Open() Kabix_OpenEx() USB1 success.",
-                      "Open() Kabix_OpenEx() USB1 fails!");
+    const std::string firstReason = LibraryReason(result);
+    if (FinishOpen(OpenExOnPort(kPortUsb1), "Open() Kabix_OpenEx() USB1 success.",
+                   "Open() Kabix_OpenEx() USB1 fails!"))
+        return 1;
+    // The telephone is usually on the first device: its reason (say, a refused permission) must
+    // not hide behind the second device's absence.
+    m_strOpenError = firstReason + "; " + m_strOpenError;
+    return 0;
 }
 
 const char* CLayerPP_Kabix::TextOrNull(const std::optional<std::string>& text) const {

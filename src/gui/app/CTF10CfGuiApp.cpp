@@ -24,6 +24,7 @@
 #include "pages/KeyLayoutSource.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
+#include "platform/ProgramFiles.h"
 #include "platform/QtProfileStore.h"
 #include "platform/QtTimerHost.h"
 #include "platform/UiTextFile.h"
@@ -88,7 +89,7 @@ UserPrompts StandardErrorPrompts() {
 } // namespace
 
 CTF10CfGuiApp::CTF10CfGuiApp(UserPrompts prompts)
-    : m_prompts(std::move(prompts)), m_programDirectory(QCoreApplication::applicationDirPath()),
+    : m_prompts(std::move(prompts)), m_programDirectory(ProgramFiles::Directory()),
       m_programBaseName(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()) {}
 
 CTF10CfGuiApp::~CTF10CfGuiApp() {

@@ -101,13 +101,38 @@ void CDlg_Trans::OnTransAgain() {
 
 void CDlg_Trans::reject() {
     Trace::Line(kClass, "OnCancel()");
+    const bool running = m_pSession->Result() == TransferResult::Running;
     m_pSession->Cancel();
+    // A write stopped after the telephone took some of its blocks stays open to say so; the
+    // next Cancel closes it.
+    if (running && m_pSession->BlocksWritten() > 0) {
+        m_pCancel->setText(tr("Close"));
+        return;
+    }
     QDialog::reject();
 }
 
+QString CDlg_Trans::PartlyWrittenText(int blocks) {
+    const std::string text = LoadUiString(IDS_STR_TRANS_PARTLY_WRITTEN);
+    const QString pattern =
+        text.empty() ? tr("The telephone took %1 data blocks before the transfer stopped and may "
+                          "now be partly written. Write it again.")
+                     : Cp1252::ToQString(text);
+    return pattern.arg(blocks);
+}
+
 void CDlg_Trans::ShowStatus(const TransferSession& session) {
-    const std::string text = LoadUiString(session.StatusTextId());
-    m_pInfo->setText(Cp1252::ToQString(text));
+    QString text = Cp1252::ToQString(LoadUiString(session.StatusTextId()));
+    // The link library's reason names the device and what to do about it (a missing group
+    // membership, a wrong port map entry): the user needs it to get any further.
+    if (session.OpenFailed() && !session.OpenError().empty())
+        text += QLatin1Char('\n') + QString::fromLocal8Bit(session.OpenError());
+    // A stopped write that the telephone had partly taken must never look harmless.
+    const bool stopped = session.Result() != TransferResult::Running &&
+                         session.Result() != TransferResult::Done;
+    if (stopped && session.BlocksWritten() > 0)
+        text += QStringLiteral("\n\n") + PartlyWrittenText(session.BlocksWritten());
+    m_pInfo->setText(text);
     m_pPattern->setText(QString::fromStdString(session.PatternText()));
     m_pProgress->setValue(session.Progress());
 }

@@ -21,6 +21,8 @@ class TransferSession;
 // transfer has succeeded (the session has then copied the result into the document's data
 // set). A failure keeps it open with the error text; "again" is offered unless the telephone
 // refused the PIN. Cancel stops the transfer at any time and leaves the document as it was.
+// A write that fails or is stopped after the telephone took some blocks says that the telephone
+// may now be partly written; after a Cancel the dialog then stays open until closed.
 //
 // The program-wide timer host must dispatch through TransferSession::TimerProc.
 class CDlg_Trans : public QDialog {
@@ -51,6 +53,7 @@ private:
     void Link_Init_Trans();
     void Show(const TransferSession& session);
     void ShowStatus(const TransferSession& session);
+    static QString PartlyWrittenText(int blocks);
 
     CTF10CfApp& m_app;
     std::unique_ptr<NotificationPump> m_pPump;

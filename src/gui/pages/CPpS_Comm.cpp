@@ -6,6 +6,8 @@
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "docview/TransferCommands.h"
+#include "link/KabixPortMap.h"
+#include "link/SerialDevices.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
 #include "ui_CPpS_Comm.h"
@@ -17,7 +19,39 @@
 
 namespace {
 constexpr unsigned kPortListId = 1521;
+// The link library's port code of the first USB device; the second follows it.
+constexpr int kUsbFirstPort = 10;
+
+QString Local(const std::string& text) {
+    return QString::fromLocal8Bit(text);
 }
+
+// What keeps the user from the device, if anything (files are asked, nothing is opened).
+QString DeviceState(const std::string& device) {
+    const SerialDevices::State state = SerialDevices::Inspect(device, false);
+    if (!state.present)
+        return QCoreApplication::translate("CPpS_Comm", "not present");
+    QString text = QCoreApplication::translate("CPpS_Comm", "group %1").arg(Local(state.group));
+    if (!state.target.empty() && state.target != device)
+        text = Local(state.target) + QStringLiteral(", ") + text;
+    if (!state.mayOpen)
+        text += QStringLiteral("; ") +
+                QCoreApplication::translate("CPpS_Comm", "you may not open it: %1")
+                    .arg(Local(SerialDevices::AccessAdvice(state)));
+    return text;
+}
+
+// "COM1: /dev/ttyS0 (group dialout)": where a port leads and what stands in the way.
+QString PortLead(const KabixPortMap& map, int port, const QString& name) {
+    std::string value;
+    if (!map.Value(port, value))
+        return name + QStringLiteral(": ") + Local(value);
+    const std::string device = SerialDevices::DeviceOf(value);
+    if (device.empty())
+        return name + QStringLiteral(": ") + Local(value);
+    return QStringLiteral("%1: %2 (%3)").arg(name, Local(value), DeviceState(device));
+}
+} // namespace
 
 CPpS_Comm::CPpS_Comm(CData_All& data, CTF10CfApp& app, QWidget* parent)
     : CPropertyPageBase(IDD_DLGS_COMM, data, app, parent), m_ui(std::make_unique<Ui::CPpS_Comm>()),
@@ -46,6 +80,7 @@ void CPpS_Comm::SetIds() {
         {m_ui->radioCom, IDC_RAD_COMPORT},
         {m_ui->radioIsdn, IDC_RAD_ISDN},
         {m_ui->comPort, kPortListId},
+        {m_ui->portDevice, IDC_COMM_PORT_DEVICE},
         {m_ui->receiveButton, IDC_COMM_BTN_RX},
         {m_ui->sendButton, IDC_COMM_BTN_TX},
         {m_ui->linkGroup, IDC_IDD_DLGS_COMM_STATIC_1},
@@ -72,6 +107,7 @@ void CPpS_Comm::LoadFromData() {
     UpdateControlsForConnection();
     ShowFields();
     ForceRadioButtons();
+    ShowPortDevice();
 }
 
 bool CPpS_Comm::StoreToData(QString& error) {
@@ -104,8 +140,26 @@ void CPpS_Comm::TickOnly(int connection) {
 
 void CPpS_Comm::UpdateControlsForConnection() {
     m_ui->comPort->setEnabled(m_nConnection == kCom);
+    ShowPortDevice();
     if (App().Properties().m_bLinkPane)
         emit linkPaneTextChanged(LinkPaneText());
+}
+
+void CPpS_Comm::ShowPortDevice() {
+    m_ui->portDevice->setVisible(m_nConnection != kIsdn);
+    if (m_nConnection == kIsdn)
+        return;
+    // The map is read afresh, as the link library does at every open.
+    const KabixPortMap map;
+    if (m_nConnection == kCom) {
+        const int port = m_nPortPosition + 1;
+        m_ui->portDevice->setText(PortLead(map, port, QStringLiteral("COM%1").arg(port)));
+        return;
+    }
+    // The adapter tries the second USB device when the first cannot be opened.
+    m_ui->portDevice->setText(PortLead(map, kUsbFirstPort, QStringLiteral("USB0")) +
+                              QLatin1Char('\n') +
+                              PortLead(map, kUsbFirstPort + 1, QStringLiteral("USB1")));
 }
 
 QString CPpS_Comm::LinkPaneText() const {
@@ -163,9 +217,10 @@ void CPpS_Comm::OnConnectionClicked(int connection) {
 }
 
 void CPpS_Comm::OnPortChosen() {
+    TakeControls();
+    ShowPortDevice();
     if (!App().Properties().m_bLinkPane)
         return;
-    TakeControls();
     if (m_nConnection == kCom)
         emit linkPaneTextChanged(LinkPaneText());
 }

@@ -54,6 +54,8 @@ private:
     void ShowNoticeOnce();
     bool NoticeApplies();
     QString LinkPaneText() const;
+    // Shows where the chosen port leads: the device, its group, whether the user may open it.
+    void ShowPortDevice();
 
     std::unique_ptr<Ui::CPpS_Comm> m_ui;
     QButtonGroup* m_pConnectionGroup;

@@ -12,6 +12,7 @@
 #include "docview/CTF10CfView.h"
 #include "docview/DocumentCommands.h"
 #include "link/CDlg_Trans.h"
+#include "link/CLayerPP_Data.h"
 #include "link/TransferSession.h"
 #include "pages/CListCtrl_RepBar.h"
 #include "pages/CPpS_Key.h"
@@ -29,15 +30,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <arpa/inet.h>
+#include <grp.h>
 #include <memory>
 #include <netinet/in.h>
+#include <pwd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -106,6 +111,28 @@ void SetValue(QByteArray& text, const QByteArray& section, const QByteArray& key
         text.replace(line + 2, end - line - 2, key + "=" + value);
 }
 
+// A stand-in serial device given to the group dialout where we may, else left in our own group;
+// returns the name of the group that owns it.
+QString MakeDevice(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.close();
+    const QByteArray local = QFile::encodeName(path);
+    if (const group* dialout = ::getgrnam("dialout"))
+        (void)::chown(local.constData(), static_cast<uid_t>(-1), dialout->gr_gid);
+    ::chmod(local.constData(), 0660);
+    struct stat info {};
+    ::stat(local.constData(), &info);
+    const group* owner = ::getgrgid(info.st_gid);
+    return owner ? QString::fromLocal8Bit(owner->gr_name) : QString::number(info.st_gid);
+}
+
+QString UserName() {
+    const passwd* user = ::getpwuid(::geteuid());
+    return user ? QString::fromLocal8Bit(user->pw_name) : QString::number(::geteuid());
+}
+
 // What a transfer dialog showed when its transfer had ended.
 struct Outcome {
     TransferResult result = TransferResult::Running;
@@ -125,8 +152,11 @@ private slots:
     void receiveConfigurationThroughTheMenu();
     void wrongPinShowsTheRejectionWithoutAgain();
     void droppedLinkOffersAgainWhichRestarts();
+    void failedWriteSaysTheTelephoneMayBePartlyWritten();
+    void cancelledWriteStaysOpenToSayItWasPartlyWritten();
     void pinDialogTakesExactlyFourCharacters();
     void readTx22UWithThreeModulesShowsEveryKey();
+    void refusedDeviceNamesItsGroupAndTheFix();
 
 private:
     void BuildFrame(TransferPrompts prompts);
@@ -155,6 +185,7 @@ void TransferDialogTest::init() {
     SetTimerHost(m_timers.get());
     m_emulator = std::make_unique<Emulator>();
     m_outcomes.clear();
+    m_pin = QStringLiteral("6381");
 }
 
 void TransferDialogTest::cleanup() {
@@ -168,6 +199,8 @@ void TransferDialogTest::cleanup() {
     m_scope.reset();
     qunsetenv("KABIX_COM1");
     qunsetenv("KABIX_USB0");
+    qunsetenv("KABIX_USB1");
+    qunsetenv("TF10_REFUSE_OPEN");
 }
 
 void TransferDialogTest::BuildFrame(TransferPrompts prompts) {
@@ -271,6 +304,58 @@ void TransferDialogTest::droppedLinkOffersAgainWhichRestarts() {
     QCOMPARE(m_scope->Data().m_Cfg.m_Basic.m_strUnitName, std::string("Office"));
 }
 
+void TransferDialogTest::failedWriteSaysTheTelephoneMayBePartlyWritten() {
+    QVERIFY(m_emulator->Start(m_dir->path(), {"--drop-after", "40", "--pin", "6381"}));
+    BuildFrame(Watching([](CDlg_Trans& dialog) { dialog.CancelButton()->click(); }));
+    QCOMPARE(m_transfers->DoTxCfg(), 0);
+    QCOMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes[0].result, TransferResult::Failed);
+    QVERIFY2(m_outcomes[0].info.startsWith(Text(IDS_STR_TRANS_TX_CFG_ERR)),
+             qPrintable(m_outcomes[0].info));
+    QVERIFY2(m_outcomes[0].info.contains(QStringLiteral("may now be partly written")),
+             qPrintable(m_outcomes[0].info));
+}
+
+// Cancel in the middle of a write: the dialog stays to say what the telephone may now hold,
+// and the second Cancel closes it.
+void TransferDialogTest::cancelledWriteStaysOpenToSayItWasPartlyWritten() {
+    QVERIFY(m_emulator->Start(m_dir->path(), {"--delay", "20", "--pin", "6381"}));
+    bool openAfterCancel = false;
+    TransferPrompts prompts = TransferPrompts::Standard();
+    prompts.runTransfer = [this, &openAfterCancel](QWidget* parent, CTF10CfApp& app,
+                                                   TransferKind kind,
+                                                   std::optional<LinkKind> link) {
+        CDlg_Trans dialog(app, kind, link, parent);
+        int result = -1;
+        connect(&dialog, &QDialog::finished, &dialog, [&result](int code) { result = code; });
+        dialog.open();
+        QElapsedTimer clock;
+        clock.start();
+        // Cancelled once the telephone has taken some of the configuration.
+        const auto taken = [&dialog] {
+            const CLayerPP_Data* layer = dialog.Session().DataLayer();
+            return layer ? layer->GetBlocksWritten() : 0;
+        };
+        while (taken() < 5 && clock.elapsed() < kTransferTimeoutMs)
+            QTest::qWait(5);
+        dialog.CancelButton()->click();
+        Outcome outcome;
+        outcome.result = dialog.Session().Result();
+        outcome.info = dialog.Info()->text();
+        m_outcomes << outcome;
+        openAfterCancel = dialog.isVisible() && result < 0;
+        dialog.CancelButton()->click();
+        return result == QDialog::Accepted ? 1 : 0;
+    };
+    BuildFrame(prompts);
+    QCOMPARE(m_transfers->DoTxCfg(), 0);
+    QCOMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes[0].result, TransferResult::Cancelled);
+    QVERIFY(openAfterCancel);
+    QVERIFY2(m_outcomes[0].info.contains(QStringLiteral("may now be partly written")),
+             qPrintable(m_outcomes[0].info));
+}
+
 void TransferDialogTest::pinDialogTakesExactlyFourCharacters() {
     QStringList warnings;
     CData_All& data = m_scope->Data();
@@ -338,6 +423,33 @@ void TransferDialogTest::readTx22UWithThreeModulesShowsEveryKey() {
             QCOMPARE(page->List().topLevelItem(row)->text(3), QStringLiteral("  K%1").arg(key));
         }
     }
+}
+
+// The system refuses the device (as for a user outside its group): the dialog names the device,
+// its group and the command that lets the user in. The refusal comes from the preloaded
+// tf10_refuse_open, as tests run as root, where file modes refuse nothing.
+void TransferDialogTest::refusedDeviceNamesItsGroupAndTheFix() {
+    if (!qEnvironmentVariable("LD_PRELOAD").contains(QStringLiteral("tf10_refuse_open")))
+        QSKIP("the open refusal is not preloaded (run through ctest)");
+    const QString device = m_dir->path() + QStringLiteral("/ttyUSB7");
+    const QString group = MakeDevice(device);
+    QVERIFY(!group.isEmpty());
+    // Whichever port the settings choose leads to the refused device.
+    for (const char* port : {"KABIX_COM1", "KABIX_USB0", "KABIX_USB1"})
+        qputenv(port, QFile::encodeName(device));
+    qputenv("TF10_REFUSE_OPEN", QFile::encodeName(device));
+    m_scope->App().m_nComPort = 1;
+    BuildFrame(Watching([](CDlg_Trans& dialog) { dialog.CancelButton()->click(); }));
+    QCOMPARE(m_transfers->DoRxCfg(), 0);
+    QCOMPARE(m_outcomes.size(), 1);
+    QCOMPARE(m_outcomes[0].result, TransferResult::NoLink);
+    const QString& info = m_outcomes[0].info;
+    QVERIFY2(info.contains(QStringLiteral("cannot open ") + device), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("belongs to the group ") + group), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("'sudo usermod -aG %1 %2'").arg(group, UserName())),
+             qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("log out and in again")), qPrintable(info));
+    QVERIFY(m_outcomes[0].againShown);
 }
 
 QTEST_MAIN(TransferDialogTest)

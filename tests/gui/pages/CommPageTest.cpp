@@ -1,15 +1,20 @@
 #include "GuiDocumentScope.h"
 #include "MessageRecorder.h"
+#include "PageTestSupport.h"
+#include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "docview/TransferCommands.h"
 #include "pages/CPpS_Comm.h"
 #include "phonetype/PhoneTypeCode.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -190,6 +195,78 @@ private slots:
         CommControls ui(page);
         QVERIFY(ui.receive->isEnabled());
         QVERIFY(!ui.send->isEnabled());
+    }
+
+    // Next to the chosen port, where the link library's port map leads it now. The device is a
+    // stand-in file: present, with a group, but no terminal.
+    void portDeviceShowsWhereTheChosenPortLeads_data() {
+        QTest::addColumn<int>("connection");
+        QTest::addColumn<int>("portPosition");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("mapped device")
+            << int(CPpS_Comm::kCom) << 1 << QStringList{"COM2: DEV@115200 (group "};
+        QTest::newRow("missing device")
+            << int(CPpS_Comm::kCom) << 2 << QStringList{"COM3: DIR/ttyUSB8 (not present)"};
+        QTest::newRow("network address")
+            << int(CPpS_Comm::kCom) << 3 << QStringList{"COM4: tcp:127.0.0.1:4711"};
+        QTest::newRow("both USB devices")
+            << int(CPpS_Comm::kUsb) << 0
+            << QStringList{"USB0: DIR/ttyUSB8 (not present)", "USB1: DEV (group "};
+    }
+    void portDeviceShowsWhereTheChosenPortLeads() {
+        QFETCH(int, connection);
+        QFETCH(int, portPosition);
+        QFETCH(QStringList, shown);
+        QTemporaryDir folder;
+        const QString device = folder.filePath(QStringLiteral("ttyUSB9"));
+        QFile file(device);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString missing = folder.filePath(QStringLiteral("ttyUSB8"));
+        const QList<QPair<const char*, QString>> map = {
+            {"KABIX_COM2", device + QStringLiteral("@115200")},
+            {"KABIX_COM3", missing},
+            {"KABIX_COM4", QStringLiteral("tcp:127.0.0.1:4711")},
+            {"KABIX_USB0", missing},
+            {"KABIX_USB1", device}};
+        for (const auto& [name, value] : map)
+            qputenv(name, value.toLocal8Bit());
+        GuiDocumentScope scope;
+        scope.UsePhonebook();
+        scope.App().m_nConnection = connection;
+        scope.App().m_nComPort = portPosition + 1;
+        CPpS_Comm page(scope.Data(), scope.App());
+        page.OnSetActive();
+        auto* label = PageTest::Control<QLabel>(page, IDC_COMM_PORT_DEVICE);
+        QVERIFY(label);
+        for (QString part : shown) {
+            part.replace(QStringLiteral("DEV"), device)
+                .replace(QStringLiteral("DIR"), folder.path());
+            QVERIFY2(label->text().contains(part), qPrintable(label->text()));
+        }
+        for (const auto& entry : map)
+            qunsetenv(entry.first);
+    }
+
+    void portDeviceFollowsTheChosenPort() {
+        QTemporaryDir folder;
+        const QString device = folder.filePath(QStringLiteral("ttyACM4"));
+        QFile file(device);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        qputenv("KABIX_COM6", device.toLocal8Bit());
+        GuiDocumentScope scope;
+        scope.UsePhonebook();
+        scope.App().m_nConnection = CPpS_Comm::kCom;
+        CPpS_Comm page(scope.Data(), scope.App());
+        page.OnSetActive();
+        CommControls ui(page);
+        auto* label = PageTest::Control<QLabel>(page, IDC_COMM_PORT_DEVICE);
+        ui.port->setCurrentIndex(5);
+        emit ui.port->activated(5);
+        QVERIFY2(label->text().startsWith(QStringLiteral("COM6: ") + device),
+                 qPrintable(label->text()));
+        qunsetenv("KABIX_COM6");
     }
 
     void linkPaneFollowsTheConnection() {
