@@ -6,6 +6,7 @@
 #include "CTF10CfGuiApp.h"
 #include "HelpWindow.h"
 #include "PhonebookFile.h"
+#include "ScreenTexts.h"
 #include "common_files/CLanguageInfo.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
@@ -53,7 +54,30 @@
 namespace Screenshots {
 namespace {
 
+// The texts of the window last drawn with its caption; written beside its picture by Save.
+QStringList& PendingTexts() {
+    static QStringList texts;
+    return texts;
+}
+
+// <dir>/texts/<picture name>.txt, for reviewing what each language shows.
+bool SaveTexts(const QString& picturePath) {
+    const QFileInfo picture(picturePath);
+    const QDir folder(picture.dir().filePath(QStringLiteral("texts")));
+    QFile file(folder.filePath(picture.completeBaseName() + QStringLiteral(".txt")));
+    const QByteArray content = PendingTexts().join(QLatin1Char('\n')).toUtf8() + '\n';
+    PendingTexts().clear();
+    if (!QDir().mkpath(folder.path()) || !file.open(QIODevice::WriteOnly) ||
+        file.write(content) != content.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        return false;
+    }
+    return true;
+}
+
 bool Save(const QPixmap& picture, const QString& path) {
+    if (!PendingTexts().isEmpty() && !SaveTexts(path))
+        return false;
     if (!picture.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
@@ -64,6 +88,7 @@ bool Save(const QPixmap& picture, const QString& path) {
 
 // A window's picture under a strip with its title, which a grab leaves out.
 QPixmap WithCaption(QWidget& window) {
+    PendingTexts() = ScreenTexts::Collect(window);
     const QPixmap content = window.grab();
     const int strip = window.fontMetrics().height() + 12;
     QPixmap picture(content.width(), content.height() + strip);

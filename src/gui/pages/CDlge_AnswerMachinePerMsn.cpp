@@ -28,17 +28,17 @@ constexpr int kNoActivationDefault = 3;
 constexpr int kNoMessageTimeDefault = 4;
 
 // Ids of the dialog's labels and frames that the layout shows, hides or disables.
-constexpr unsigned kNoTimingNote = 9038;
-constexpr unsigned kMainAnnounceLabel = 9040;
-constexpr unsigned kMinorAnnounceLabel = 9042;
-constexpr unsigned kMinorAnnounceNote = 9047;
-constexpr unsigned kMinorModeLabel = 9090;
-constexpr unsigned kDayLabel = 9092;
-constexpr unsigned kTimingHeading = 9093;
-constexpr unsigned kTimeTypeDayLabel = 9095;
-constexpr unsigned kDayAnnounceLabel = 9099;
-constexpr unsigned kDayTimeType1Label = 9100;
-constexpr unsigned kDayTimeType2Label = 9101;
+constexpr unsigned kNoTimingNote = IDC_PERMSN_NOTIMING_NOTE;
+constexpr unsigned kMainAnnounceLabel = IDC_PERMSN_MAINANNOUNCE_STATIC;
+constexpr unsigned kMinorAnnounceLabel = IDC_PERMSN_MINORANNOUNCE_STATIC;
+constexpr unsigned kMinorAnnounceNote = IDC_PERMSN_MINORANNOUNCE_NOTE;
+constexpr unsigned kMinorModeLabel = IDC_PERMSN_MINORMODE_STATIC;
+constexpr unsigned kDayLabel = IDC_PERMSN_DAY_STATIC;
+constexpr unsigned kTimingHeading = IDC_PERMSN_TIMING_HEADING;
+constexpr unsigned kTimeTypeDayLabel = IDC_PERMSN_TIMETYPEDAY_STATIC;
+constexpr unsigned kDayAnnounceLabel = IDC_PERMSN_DAYANNOUNCE_STATIC;
+constexpr unsigned kDayTimeType1Label = IDC_PERMSN_DAYTIMETYPE1_STATIC;
+constexpr unsigned kDayTimeType2Label = IDC_PERMSN_DAYTIMETYPE2_STATIC;
 
 QString UiString(unsigned id, const QString& fallback) {
     const std::string text = LoadUiString(id);
@@ -137,9 +137,9 @@ void CDlge_AnswerMachinePerMsn::BuildControls() {
     UiTextApply::SetId(m_pTimingWeek, IDC_PERMSN_TIMINGWEEK);
     row(m_pTiming, m_pTimingWeek);
     m_pActivationTime = NewList(IDC_PERMSN_ACTIVATIONTIME);
-    row(NewLabel(0, tr("Answer after:")), m_pActivationTime);
+    row(NewLabel(IDC_PERMSN_ACTIVATIONTIME_STATIC, tr("Answer after:")), m_pActivationTime);
     m_pMainMode = NewList(IDC_PERMSN_MAINMODE);
-    row(NewLabel(0, tr("Operation mode:")), m_pMainMode);
+    row(NewLabel(IDC_PERMSN_MAINMODE_STATIC, tr("Operation mode:")), m_pMainMode);
     m_pMinorMode = NewList(IDC_PERMSN_MINORMODE);
     row(m_pLabels[0] = NewLabel(kMinorModeLabel, tr("Operation mode outside:")), m_pMinorMode);
     m_pMainAnnounce = NewList(IDC_PERMSN_MAINANNOUNCE);
@@ -150,7 +150,7 @@ void CDlge_AnswerMachinePerMsn::BuildControls() {
     m_pLabels[3] = NewLabel(kMinorAnnounceNote, tr("(used outside the time windows)"));
     row(new QLabel(this), m_pLabels[3]);
     m_pMessageTime = NewList(IDC_PERMSN_MESSAGETIME);
-    row(NewLabel(0, tr("Message length:")), m_pMessageTime);
+    row(NewLabel(IDC_PERMSN_MESSAGETIME_STATIC, tr("Message length:")), m_pMessageTime);
     m_pLabels[4] = NewLabel(kTimingHeading, tr("Time windows"));
     m_pLabels[4]->setFont(bold);
     row(m_pLabels[4], nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common_files/ResourceIds.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -18,13 +20,13 @@ class QTabBar;
 class CDlge_AnswerMachinePerMsn : public QDialog {
     Q_OBJECT
 public:
-    static constexpr unsigned IDC_PERMSN_ACTIVE = 9035;
+    static constexpr unsigned IDC_PERMSN_ACTIVE = ::IDC_PERMSN_ACTIVE;
     static constexpr unsigned IDC_PERMSN_ACTIVATIONTIME = 9037;
     static constexpr unsigned IDC_PERMSN_MAINMODE = 9039;
     static constexpr unsigned IDC_PERMSN_MAINANNOUNCE = 9041;
     static constexpr unsigned IDC_PERMSN_MINORANNOUNCE = 9043;
-    static constexpr unsigned IDC_PERMSN_TIMING = 9044;
-    static constexpr unsigned IDC_PERMSN_TIMINGWEEK = 9045;
+    static constexpr unsigned IDC_PERMSN_TIMING = ::IDC_PERMSN_TIMING;
+    static constexpr unsigned IDC_PERMSN_TIMINGWEEK = ::IDC_PERMSN_TIMINGWEEK;
     static constexpr unsigned IDC_PERMSN_MINORMODE = 9046;
     static constexpr unsigned IDC_PERMSN_DAYANNOUNCE = 9048;
     static constexpr unsigned IDC_PERMSN_MESSAGETIME = 9052;

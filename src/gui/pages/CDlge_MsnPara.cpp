@@ -1,12 +1,12 @@
 #include "pages/CDlge_MsnPara.h"
 
 #include "app/CTF10CfApp.h"
-#include "phonetype/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "pages/CPpS_MsnPara.h"
 #include "pages/PageControls.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
 #include "types/FieldFormat.h"
 
@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -61,7 +62,7 @@ void CDlge_MsnPara::BuildControls() {
                           tr("MSN %1").arg(Cp1252::ToQString(m_msn.GetInfo(0))));
     head->addWidget(id, 0, 0, 1, 2);
     m_pMsn = NewFieldEdit(this, IDC_MSNPARA_MSN, FieldFormats::kMsnNumber);
-    AddRow(head, NewLabel(this, 0, tr("Number:")), m_pMsn);
+    AddRow(head, NewLabel(this, IDC_MSNPARA_MSN_STATIC, tr("Number:")), m_pMsn);
     m_pTxt = NewFieldEdit(this, IDC_MSNPARA_TXT, FieldFormats::kMsnTxt);
     m_pTxtLabel =
         AddRow(head, NewLabel(this, IDC_MSNPARA_TXT_STATIC, tr("Name (5 characters):")), m_pTxt);
@@ -79,6 +80,8 @@ void CDlge_MsnPara::BuildControls() {
     layout->addWidget(m_pMailbox);
     connect(m_pMailbox, &QCheckBox::clicked, this, &CDlge_MsnPara::OnMailboxSwitch);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    UiTextApply::SetId(buttons->button(QDialogButtonBox::Ok), IDOK);
+    UiTextApply::SetId(buttons->button(QDialogButtonBox::Cancel), IDCANCEL);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlge_MsnPara::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlge_MsnPara::reject);
     layout->addWidget(buttons);
@@ -86,14 +89,23 @@ void CDlge_MsnPara::BuildControls() {
 
 QGroupBox* CDlge_MsnPara::BuildRingingGroup(Ringing& ringing, unsigned sliderId, unsigned boxId,
                                             unsigned melodyId, const QString& title) {
-    QGroupBox* group = NewGroup(this, 0, title);
+    // The labels and the frame take their ids from the slider's: internal or external calls.
+    const bool internal = sliderId == IDC_MSNPARA_LOUDINTERN;
+    QGroupBox* group =
+        NewGroup(this, internal ? IDC_MSNPARA_INTERN_FRAME : IDC_MSNPARA_EXTERN_FRAME, title);
     auto* grid = new QGridLayout(group);
     ringing.slider = NewSlider(group, sliderId, kLoudMax);
-    AddRow(grid, NewLabel(group, 0, tr("Volume:")), ringing.slider);
+    AddRow(grid,
+           NewLabel(group, internal ? IDC_MSNPARA_LOUDINTERN_STATIC : IDC_MSNPARA_LOUD_STATIC,
+                    tr("Volume:")),
+           ringing.slider);
     ringing.crescendo = NewCheck(group, boxId, tr("Crescendo"));
     grid->addWidget(ringing.crescendo, grid->rowCount(), 1);
     ringing.melody = NewList(group, melodyId);
-    AddRow(grid, NewLabel(group, 0, tr("Melody:")), ringing.melody);
+    AddRow(grid,
+           NewLabel(group, internal ? IDC_MSNPARA_MELODYINTERN_STATIC : IDC_MSNPARA_MELODY_STATIC,
+                    tr("Melody:")),
+           ringing.melody);
     connect(ringing.crescendo, &QCheckBox::clicked, this,
             [&ringing] { SyncSliderAndBox(ringing); });
     return group;
@@ -104,7 +116,8 @@ QGroupBox* CDlge_MsnPara::BuildNumberGroup() {
     auto* grid = new QGridLayout(m_pLimitGroup);
     m_pCallDelectionNo =
         NewFieldEdit(m_pLimitGroup, IDC_MSNPARA_CALLDELECTIONNO, FieldFormats::kMsnNumber);
-    AddRow(grid, NewLabel(m_pLimitGroup, 0, tr("Call deflection:")), m_pCallDelectionNo);
+    AddRow(grid, NewLabel(m_pLimitGroup, IDC_MSNPARA_CALLDELECTION_STATIC, tr("Call deflection:")),
+           m_pCallDelectionNo);
     m_pAws = NewFieldEdit(m_pLimitGroup, IDC_MSNPARA_MSNAWS, FieldFormats::kMsnNumber);
     m_pAwsLabel = AddRow(
         grid, NewLabel(m_pLimitGroup, IDC_MSNPARA_MSNAWS_STATIC, tr("Forwarding number:")), m_pAws);

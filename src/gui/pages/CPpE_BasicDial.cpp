@@ -1,10 +1,10 @@
 #include "pages/CPpE_BasicDial.h"
 
 #include "app/CTF10CfApp.h"
-#include "phonetype/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "pages/PageControls.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "types/FieldFormat.h"
 
 #include <QCheckBox>
@@ -92,15 +92,17 @@ void CPpE_BasicDial::BuildControls() {
 }
 
 QGroupBox* CPpE_BasicDial::BuildPabxGroup() {
-    QGroupBox* group = NewGroup(this, 0, tr("Line"));
+    QGroupBox* group = NewGroup(this, IDC_BASICDIAL_LINE_FRAME, tr("Line"));
     auto* grid = new QGridLayout(group);
     m_pPabxType = NewList(group, IDC_BASICDIAL_PABXTYPE);
     m_pPabxTypeLabel =
         AddRow(grid, NewLabel(group, IDC_BASICDIAL_PABXTYPE_STATIC, tr("PABX type:")), m_pPabxType);
     m_pDialPre = NewFieldEdit(group, IDC_BASICDIAL_DIALPRE, FieldFormats::kDialPre);
-    AddRow(grid, NewLabel(group, 0, tr("Outside line prefix:")), m_pDialPre);
+    AddRow(grid, NewLabel(group, IDC_BASICDIAL_DIALPRE_STATIC, tr("Outside line prefix:")),
+           m_pDialPre);
     m_pDialLen = NewList(group, IDC_BASICDIAL_DIALLEN);
-    AddRow(grid, NewLabel(group, 0, tr("Internal number length:")), m_pDialLen);
+    AddRow(grid, NewLabel(group, IDC_BASICDIAL_DIALLEN_STATIC, tr("Internal number length:")),
+           m_pDialLen);
     m_pAutoExt = NewCheck(group, IDC_BASICDIAL_AUTOEXT, tr("Automatic outside line"));
     m_pPabxAtLowPower =
         NewCheck(group, IDC_BASICDIAL_PABXATLOWPOWER, tr("PABX operation at low power"));
@@ -127,10 +129,11 @@ QGroupBox* CPpE_BasicDial::BuildLcrGroup() {
 }
 
 QGroupBox* CPpE_BasicDial::BuildFilterGroup() {
-    QGroupBox* group = NewGroup(this, 0, tr("Filters"));
+    QGroupBox* group = NewGroup(this, IDC_BASICDIAL_FILTER_FRAME, tr("Filters"));
     auto* grid = new QGridLayout(group);
     m_pDialFilterUse = NewList(group, IDC_BASICDIAL_DIALFILTERUSE);
-    AddRow(grid, NewLabel(group, 0, tr("Dial filter:")), m_pDialFilterUse);
+    AddRow(grid, NewLabel(group, IDC_BASICDIAL_DIALFILTERUSE_STATIC, tr("Dial filter:")),
+           m_pDialFilterUse);
     m_pCallFilterUse = NewList(group, IDC_BASICDIAL_CALLFILTERUSE);
     m_pCallFilterUseLabel =
         AddRow(grid, NewLabel(group, IDC_BASICDIAL_CALLFILTERUSE_STATIC, tr("Call filter:")),
@@ -139,10 +142,11 @@ QGroupBox* CPpE_BasicDial::BuildFilterGroup() {
 }
 
 QGroupBox* CPpE_BasicDial::BuildNumberGroup() {
-    QGroupBox* group = NewGroup(this, 0, tr("Numbers"));
+    QGroupBox* group = NewGroup(this, IDC_BASICDIAL_NUMBERS_FRAME, tr("Numbers"));
     auto* grid = new QGridLayout(group);
     m_pDirectCall = NewFieldEdit(group, IDC_BASICDIAL_DIRECTCALL, FieldFormats::kDirectCall);
-    AddRow(grid, NewLabel(group, 0, tr("Direct call:")), m_pDirectCall);
+    AddRow(grid, NewLabel(group, IDC_BASICDIAL_DIRECTCALL_STATIC, tr("Direct call:")),
+           m_pDirectCall);
     m_pVoiceBoxNo = NewFieldEdit(group, IDC_BASICDIAL_VOICEBOXNO, FieldFormats::kVoiceBoxNo);
     m_pVoiceBoxLabel = AddRow(
         grid, NewLabel(group, IDC_BASICDIAL_VOICEBOX_STATIC, tr("Voice box:")), m_pVoiceBoxNo);

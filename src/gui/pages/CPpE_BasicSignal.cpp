@@ -1,10 +1,10 @@
 #include "pages/CPpE_BasicSignal.h"
 
 #include "app/CTF10CfApp.h"
-#include "phonetype/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "pages/PageControls.h"
+#include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
 
 #include <QCheckBox>
@@ -79,11 +79,14 @@ QSlider* CPpE_BasicSignal::AddSlider(QGridLayout* grid, unsigned id, unsigned la
 }
 
 QGroupBox* CPpE_BasicSignal::BuildLoudnessGroup() {
-    QGroupBox* group = NewGroup(this, 0, tr("Loudness"));
+    QGroupBox* group = NewGroup(this, IDC_BASICSIGNAL_LOUD_FRAME, tr("Loudness"));
     auto* grid = new QGridLayout(group);
-    m_pLoudBox = AddSlider(grid, IDC_BASICSIGNAL_LOUDBOX, 0, tr("Loudspeaker:"));
-    m_pLoudHand = AddSlider(grid, IDC_BASICSIGNAL_LOUDHAND, 0, tr("Handset:"));
-    m_pLoudKnock = AddSlider(grid, IDC_BASICSIGNAL_LOUDKNOCK, 0, tr("Call waiting:"));
+    m_pLoudBox = AddSlider(grid, IDC_BASICSIGNAL_LOUDBOX, IDC_BASICSIGNAL_LOUDBOX_STATIC,
+                           tr("Loudspeaker:"));
+    m_pLoudHand =
+        AddSlider(grid, IDC_BASICSIGNAL_LOUDHAND, IDC_BASICSIGNAL_LOUDHAND_STATIC, tr("Handset:"));
+    m_pLoudKnock = AddSlider(grid, IDC_BASICSIGNAL_LOUDKNOCK, IDC_BASICSIGNAL_LOUDKNOCK_STATIC,
+                             tr("Call waiting:"));
     m_pLoudAlarmCall =
         AddSlider(grid, IDC_BASICSIGNAL_LOUDALARMCALL, IDC_BASICSIGNAL_LOUDALARMCALL_STATIC,
                   tr("Alarm call:"), &m_pLoudAlarmCallLabel);
@@ -100,7 +103,7 @@ QGroupBox* CPpE_BasicSignal::BuildLoudnessGroup() {
 }
 
 QGroupBox* CPpE_BasicSignal::BuildToneGroup() {
-    QGroupBox* group = NewGroup(this, 0, tr("Tones"));
+    QGroupBox* group = NewGroup(this, IDC_BASICSIGNAL_TONE_FRAME, tr("Tones"));
     auto* grid = new QGridLayout(group);
     m_pToneKnock = NewList(group, IDC_BASICSIGNAL_TONEKNOCK);
     AddRow(grid, NewLabel(group, IDC_BASICSIGNAL_TONEKNOCK_STATIC, tr("Call waiting tone:")),
@@ -123,7 +126,7 @@ QGroupBox* CPpE_BasicSignal::BuildToneGroup() {
 }
 
 QGroupBox* CPpE_BasicSignal::BuildDisplayGroup() {
-    QGroupBox* group = NewGroup(this, 0, tr("Display"));
+    QGroupBox* group = NewGroup(this, IDC_BASICSIGNAL_DISPLAY_FRAME, tr("Display"));
     auto* grid = new QGridLayout(group);
     m_pDispNumberOut = NewCheck(group, IDC_BASICSIGNAL_DISPNUMBEROUT, tr("Own number outgoing"));
     m_pDispNumberIn = NewCheck(group, IDC_BASICSIGNAL_DISPNUMBERIN, tr("Own number incoming"));
@@ -139,7 +142,8 @@ QGroupBox* CPpE_BasicSignal::BuildDisplayGroup() {
     m_pDispChargeLabel = AddRow(
         grid, NewLabel(group, IDC_BASICSIGNAL_DISPCHARGE_STATIC, tr("Charges:")), m_pDispCharge);
     m_pDisplayLanguage = NewList(group, IDC_BASICSIGNAL_DISPLAYLANGUAGE);
-    AddRow(grid, NewLabel(group, 0, tr("Language:")), m_pDisplayLanguage);
+    AddRow(grid, NewLabel(group, IDC_BASICSIGNAL_DISPLANGUAGE_STATIC, tr("Language:")),
+           m_pDisplayLanguage);
     m_pStatusLed = NewList(group, IDC_BASICSIGNAL_STATUSLED);
     m_pStatusLedLabel = AddRow(
         grid, NewLabel(group, IDC_BASICSIGNAL_STATUSLED_STATIC, tr("Status LED:")), m_pStatusLed);

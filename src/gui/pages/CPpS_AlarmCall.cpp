@@ -58,6 +58,7 @@ void CPpS_AlarmCall::BuildControls() {
 QWidget* CPpS_AlarmCall::BuildAlarm(int alarm) {
     AlarmControls& controls = m_alarms[alarm];
     auto* frame = new QGroupBox(tr("Alarm call %1").arg(alarm + 1), this);
+    UiTextApply::SetId(frame, IDC_ALARMCALL_FRAME[alarm]);
     auto* grid = new QGridLayout(frame);
     controls.setting = new QButtonGroup(frame);
     const QString names[kSettings] = {tr("Off"), tr("At date and time"), tr("Daily"), tr("Once")};
@@ -87,12 +88,16 @@ QWidget* CPpS_AlarmCall::BuildAlarm(int alarm) {
     pickers->addWidget(controls.dateTime);
     pickers->addWidget(controls.time);
     pickers->addStretch(1);
-    grid->addWidget(new QLabel(tr("Time:"), frame), 1, 0);
+    auto* timeLabel = new QLabel(tr("Time:"), frame);
+    UiTextApply::SetId(timeLabel, IDC_ALARMCALL_TIME_STATIC[alarm]);
+    grid->addWidget(timeLabel, 1, 0);
     grid->addLayout(pickers, 1, 1, 1, 2);
 
     controls.line1 = InfoLine(frame, IDC_ALARMCALL_INFO1[alarm], kLineLength);
     controls.line2 = InfoLine(frame, IDC_ALARMCALL_INFO2[alarm], kLineLength);
-    grid->addWidget(new QLabel(tr("Info text:"), frame), 2, 0);
+    auto* infoLabel = new QLabel(tr("Info text:"), frame);
+    UiTextApply::SetId(infoLabel, IDC_ALARMCALL_INFO_STATIC[alarm]);
+    grid->addWidget(infoLabel, 2, 0);
     grid->addWidget(controls.line1, 2, 1);
     grid->addWidget(controls.line2, 2, 2);
     grid->setColumnStretch(3, 1);

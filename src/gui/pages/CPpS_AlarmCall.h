@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common_files/ResourceIds.h"
 #include "pages/CPropertyPageBase.h"
 
 #include <QDateTime>
@@ -22,7 +23,16 @@ public:
     static constexpr int kLineLength = 21;
     // Setting buttons (values 0 to 3), pickers and info text lines of the alarms 0, 1, 2.
     static constexpr unsigned IDC_ALARMCALL_SETTING[kAlarms][kSettings] = {
-        {9022, 9023, 9024, 9149}, {9026, 9027, 9028, 9150}, {9033, 9035, 9036, 9151}};
+        {IDC_ALARMCALL1_OFF, IDC_ALARMCALL1_DATE, IDC_ALARMCALL1_DAILY, IDC_ALARMCALL1_ONCE},
+        {IDC_ALARMCALL2_OFF, IDC_ALARMCALL2_DATE, IDC_ALARMCALL2_DAILY, IDC_ALARMCALL2_ONCE},
+        {IDC_ALARMCALL3_OFF, IDC_ALARMCALL3_DATE, IDC_ALARMCALL3_DAILY, IDC_ALARMCALL3_ONCE}};
+    // Frames and labels of the alarms 0, 1, 2.
+    static constexpr unsigned IDC_ALARMCALL_FRAME[kAlarms] = {
+        IDC_ALARMCALL1_FRAME, IDC_ALARMCALL2_FRAME, IDC_ALARMCALL3_FRAME};
+    static constexpr unsigned IDC_ALARMCALL_TIME_STATIC[kAlarms] = {
+        IDC_ALARMCALL1_TIME_STATIC, IDC_ALARMCALL2_TIME_STATIC, IDC_ALARMCALL3_TIME_STATIC};
+    static constexpr unsigned IDC_ALARMCALL_INFO_STATIC[kAlarms] = {
+        IDC_ALARMCALL1_INFO_STATIC, IDC_ALARMCALL2_INFO_STATIC, IDC_ALARMCALL3_INFO_STATIC};
     static constexpr unsigned IDC_ALARMCALL_DATETIME[kAlarms] = {9118, 9116, 9117};
     static constexpr unsigned IDC_ALARMCALL_TIME[kAlarms] = {9119, 9120, 9121};
     static constexpr unsigned IDC_ALARMCALL_INFO1[kAlarms] = {9198, 9199, 9200};

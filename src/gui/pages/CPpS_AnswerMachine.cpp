@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr unsigned kListPlace = 9034;
-constexpr unsigned kModuleNote = 9207;
+constexpr unsigned kListPlace = IDC_ANSWER_PERMSN_FRAME;
+constexpr unsigned kModuleNote = IDC_ANSWER_MODULE_NOTE;
 constexpr int kListLeft = 15;
 constexpr int kListTop = 25;
 constexpr int kVisibleRows = 11;
@@ -41,6 +41,20 @@ constexpr int kQualities = 3;
 QString UiString(unsigned id, const QString& fallback) {
     const std::string text = LoadUiString(id);
     return text.empty() ? fallback : Cp1252::ToQString(text);
+}
+
+QLabel* NewLabel(unsigned id, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    UiTextApply::SetId(label, id);
+    return label;
+}
+
+void MarkMissing(QCheckBox* box, bool missing) {
+    const QString mark = QStringLiteral(" *");
+    QString text = box->text();
+    if (text.endsWith(mark))
+        text.chop(mark.size());
+    box->setText(missing ? text + mark : text);
 }
 
 void Untick(QCheckBox* box, bool allowed) {
@@ -102,6 +116,7 @@ QWidget* CPpS_AnswerMachine::BuildGeneral() {
         column->addWidget(box);
 
     auto* quality = new QGroupBox(tr("Speech quality"), frame);
+    UiTextApply::SetId(quality, IDC_ANSWER_QUALITY_FRAME);
     auto* qualityLayout = new QHBoxLayout(quality);
     m_pQuality = new QButtonGroup(quality);
     const QString names[kQualities] = {tr("Long recording"), tr("Medium"), tr("Best")};
@@ -114,6 +129,7 @@ QWidget* CPpS_AnswerMachine::BuildGeneral() {
     column->addWidget(quality);
 
     auto* deflection = new QGroupBox(tr("Call deflection"), frame);
+    UiTextApply::SetId(deflection, IDC_ANSWER_DEFLECTION_FRAME);
     auto* grid = new QGridLayout(deflection);
     m_pDeflection = new QCheckBox(tr("Deflect calls"), deflection);
     UiTextApply::SetId(m_pDeflection, IDC_ANSWER_DEFLECTION);
@@ -133,13 +149,14 @@ QWidget* CPpS_AnswerMachine::BuildGeneral() {
         m_pDeflectionNumber->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
         (kDeflectionNumberLength + 2));
     UiTextApply::SetId(m_pDeflectionNumber, IDC_ANSWER_DEFLECTIONNO);
-    grid->addWidget(new QLabel(tr("Number:"), deflection), 2, 0);
+    grid->addWidget(NewLabel(IDC_ANSWER_DEFLECTIONNO_STATIC, tr("Number:"), deflection), 2, 0);
     grid->addWidget(m_pDeflectionNumber, 2, 1);
     m_pCallsTill = new QComboBox(deflection);
     UiTextApply::SetId(m_pCallsTill, IDC_ANSWER_CALLSTILL);
     for (int calls = 0; calls < kCallsTill; ++calls)
         m_pCallsTill->addItem(QString::number(calls));
-    grid->addWidget(new QLabel(tr("Deflect after calls:"), deflection), 3, 0);
+    grid->addWidget(NewLabel(IDC_ANSWER_CALLSTILL_STATIC, tr("Deflect after calls:"), deflection),
+                    3, 0);
     grid->addWidget(m_pCallsTill, 3, 1, Qt::AlignLeft);
     column->addWidget(deflection);
 
@@ -165,6 +182,7 @@ QWidget* CPpS_AnswerMachine::BuildGeneral() {
 
 QWidget* CPpS_AnswerMachine::BuildWindows() {
     auto* frame = new QGroupBox(tr("Time windows"), this);
+    UiTextApply::SetId(frame, IDC_ANSWER_WINDOWS_FRAME);
     auto* grid = new QGridLayout(frame);
     m_pWindows = new QTabBar(frame);
     UiTextApply::SetId(m_pWindows, IDC_ANSWER_WINDOWS);
@@ -179,9 +197,9 @@ QWidget* CPpS_AnswerMachine::BuildWindows() {
     m_pEnd = new QTimeEdit(frame);
     m_pEnd->setDisplayFormat(QStringLiteral("HH:mm"));
     UiTextApply::SetId(m_pEnd, IDC_ANSWER_END);
-    grid->addWidget(new QLabel(tr("From:"), frame), 1, 0);
+    grid->addWidget(NewLabel(IDC_ANSWER_START_STATIC, tr("From:"), frame), 1, 0);
     grid->addWidget(m_pStart, 1, 1);
-    grid->addWidget(new QLabel(tr("To:"), frame), 1, 2);
+    grid->addWidget(NewLabel(IDC_ANSWER_END_STATIC, tr("To:"), frame), 1, 2);
     grid->addWidget(m_pEnd, 1, 3);
     grid->setColumnStretch(4, 1);
     connect(m_pWindows, &QTabBar::currentChanged, this, [this](int window) {
@@ -204,10 +222,7 @@ int CPpS_AnswerMachine::RecordOfRow(int row) const {
 void CPpS_AnswerMachine::LoadFromData() {
     m_bPerMsnEdited = false;
     m_bNumberEdited = false;
-    if (!m_bMarked) {
-        MarkMissingRecordings();
-        m_bMarked = true;
-    }
+    MarkMissingRecordings();
     const CData_AnswerMaschine& record = Data().m_Cfg.m_AnswerMaschine;
     m_pActive->setChecked(record.m_bActive != 0);
     m_pListen->setChecked(record.m_bListen != 0);
@@ -232,12 +247,12 @@ void CPpS_AnswerMachine::LoadFromData() {
 
 // Announcements that are not recorded in the telephone are marked; the user is asked before
 // choosing them.
+// The mark is set anew on every load, from the text without a mark: the recordings may have
+// changed since, and the language file may have replaced the text.
 void CPpS_AnswerMachine::MarkMissingRecordings() {
     const CData_AnsMaschInfoText& recorded = Data().m_Cfg.m_AnsMaschInfoText;
-    if (!recorded.m_bFullAbText)
-        m_pMessageFull->setText(m_pMessageFull->text() + QStringLiteral(" *"));
-    if (!recorded.m_bInfoText[4])
-        m_pMessageDeflection->setText(m_pMessageDeflection->text() + QStringLiteral(" *"));
+    MarkMissing(m_pMessageFull, !recorded.m_bFullAbText);
+    MarkMissing(m_pMessageDeflection, !recorded.m_bInfoText[4]);
 }
 
 void CPpS_AnswerMachine::Refill() {

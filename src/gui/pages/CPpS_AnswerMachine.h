@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common_files/ResourceIds.h"
 #include "pages/CPropertyPageBase.h"
 
 #include <QTime>
@@ -23,23 +24,23 @@ class QTimeEdit;
 class CPpS_AnswerMachine : public CPropertyPageBase {
     Q_OBJECT
 public:
-    static constexpr unsigned IDC_ANSWER_ACTIVE = 9007;
-    static constexpr unsigned IDC_ANSWER_LISTEN = 9008;
-    static constexpr unsigned IDC_ANSWER_REMOTE = 9009;
+    static constexpr unsigned IDC_ANSWER_ACTIVE = ::IDC_ANSWER_ACTIVE;
+    static constexpr unsigned IDC_ANSWER_LISTEN = ::IDC_ANSWER_LISTEN;
+    static constexpr unsigned IDC_ANSWER_REMOTE = ::IDC_ANSWER_REMOTE;
     // The speech quality buttons are 9011, 9012 and 9013 for the values 0, 1 and 2.
     static constexpr unsigned IDC_ANSWER_QUALITY = 9011;
-    static constexpr unsigned IDC_ANSWER_DEFLECTION = 9015;
-    static constexpr unsigned IDC_ANSWER_SORTMSN = 9017;
+    static constexpr unsigned IDC_ANSWER_DEFLECTION = ::IDC_ANSWER_DEFLECTION;
+    static constexpr unsigned IDC_ANSWER_SORTMSN = ::IDC_ANSWER_SORTMSN;
     static constexpr unsigned IDC_ANSWER_DEFLECTIONNO = 9018;
-    static constexpr unsigned IDC_ANSWER_MESSAGEFULL = 9023;
-    static constexpr unsigned IDC_ANSWER_MESSAGEDEFLECTION = 9026;
+    static constexpr unsigned IDC_ANSWER_MESSAGEFULL = ::IDC_ANSWER_MESSAGEFULL;
+    static constexpr unsigned IDC_ANSWER_MESSAGEDEFLECTION = ::IDC_ANSWER_MESSAGEDEFLECTION;
     static constexpr unsigned IDC_ANSWER_PERMSN_LST = 9033;
     static constexpr unsigned IDC_ANSWER_CALLSTILL = 9051;
     static constexpr unsigned IDC_ANSWER_WINDOWS = 9110;
     static constexpr unsigned IDC_ANSWER_START = 9113;
     static constexpr unsigned IDC_ANSWER_END = 9114;
     static constexpr unsigned IDC_ANSWER_DEFLECTIONMODE = 9203;
-    static constexpr unsigned IDC_ANSWER_MODULE = 9206;
+    static constexpr unsigned IDC_ANSWER_MODULE = ::IDC_ANSWER_MODULE;
     static constexpr int kCommonRecord = 10;
     static constexpr int kWindows = 9;
     static constexpr int kCallsTill = 14;
@@ -94,7 +95,6 @@ private:
     QTimeEdit* m_pEnd = nullptr;
     QGroupBox* m_pModule = nullptr;
     QGroupBox* m_pListPlace = nullptr;
-    bool m_bMarked = false;
     // The user's edits this visit that let the rules change the document.
     bool m_bPerMsnEdited = false;
     bool m_bNumberEdited = false;

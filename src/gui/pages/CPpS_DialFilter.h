@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common_files/ResourceIds.h"
 #include "pages/CPropertyPageBase.h"
 
 class CData_Filter;
@@ -11,7 +12,7 @@ class QLabel;
 class CPpS_DialFilter : public CPropertyPageBase {
     Q_OBJECT
 public:
-    static constexpr unsigned IDC_DIALFILTER_NOTE = 9154;
+    static constexpr unsigned IDC_DIALFILTER_NOTE = ::IDC_DIALFILTER_NOTE;
     static constexpr int kDialFilterRows = 14;
     static constexpr int kVisibleRows = 14;
     static constexpr int kMargin = 20;

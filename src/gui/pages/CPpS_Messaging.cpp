@@ -40,7 +40,7 @@ CPpS_Messaging::CPpS_Messaging(CData_All& data, CTF10CfApp& app, QWidget* parent
 
 void CPpS_Messaging::BuildControls() {
     auto* layout = new QVBoxLayout(this);
-    QGroupBox* servers = NewGroup(this, 0, tr("SMS service centres"));
+    QGroupBox* servers = NewGroup(this, IDC_MESSAGING_SERVERS_FRAME, tr("SMS service centres"));
     auto* grid = new QGridLayout(servers);
     // The first number has the room of its block; the further two carry ten digits each.
     const FieldFormat* formats[] = {&FieldFormats::kSmsServiceNo, &FieldFormats::kSmsServiceNoExt,
@@ -53,7 +53,8 @@ void CPpS_Messaging::BuildControls() {
                 &CPpS_Messaging::RebuildServerList);
     }
     m_pDefaultServer = NewList(servers, IDC_MESSAGING_DEFAULTSMSSERVER);
-    AddRow(grid, NewLabel(servers, 0, tr("Default centre:")), m_pDefaultServer);
+    AddRow(grid, NewLabel(servers, IDC_MESSAGING_DEFAULTSERVER_STATIC, tr("Default centre:")),
+           m_pDefaultServer);
     connect(m_pDefaultServer, &QComboBox::activated, this,
             [this] { m_nDefaultServer = m_pDefaultServer->currentData().toInt(); });
     layout->addWidget(servers);

@@ -54,8 +54,9 @@ QString CPropertyPageBase::Caption() const {
 }
 
 bool CPropertyPageBase::OnSetActive() {
-    LoadFromData();
+    // Texts first: loading may change a text (a mark, a length), which must not be undone.
     ApplyTexts();
+    LoadFromData();
     return true;
 }
 

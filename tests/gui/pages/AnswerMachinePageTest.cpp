@@ -281,6 +281,27 @@ private slots:
         QVERIFY(prompts.questions.isEmpty());
     }
 
+    // A missing recording is marked once however often the page is shown, and the mark goes
+    // when the recording is there.
+    void missingRecordingIsMarkedOnce() {
+        GuiDocumentScope scope;
+        UseTelephone(scope, kPhoneTX14, "4.00");
+        CData_AnsMaschInfoText& recorded = scope.Data().m_Cfg.m_AnsMaschInfoText;
+        recorded.m_bFullAbText = 0;
+        recorded.m_bInfoText[4] = 1;
+        P page(scope.Data(), scope.App());
+        page.OnSetActive();
+        QVERIFY(page.OnKillActive());
+        page.OnSetActive();
+        const auto* full = Control<QCheckBox>(page, P::IDC_ANSWER_MESSAGEFULL);
+        QCOMPARE(full->text().count(QLatin1Char('*')), 1);
+        QVERIFY(!Control<QCheckBox>(page, P::IDC_ANSWER_MESSAGEDEFLECTION)->text().contains('*'));
+        recorded.m_bFullAbText = 1;
+        QVERIFY(page.OnKillActive());
+        page.OnSetActive();
+        QVERIFY(!full->text().contains(QLatin1Char('*')));
+    }
+
     // Page edits go through the document and a saved file back onto the page.
     void editsRoundTripThroughAFile() {
         GuiDocumentScope scope;
