@@ -102,18 +102,7 @@ protected:
         configuratorEnd.LinkUp(machine.get());
         if (!telephone.IsOpen())
             telephone.Open();
-        machine->Open();
-        telephoneEnd.Connect();
-        configuratorEnd.Connect();
-        for (int guard = 0; guard < 200000; ++guard) {
-            if (configuratorEnd.DeliverOne() || telephoneEnd.DeliverOne())
-                continue;
-            const int state = machine->GetState();
-            if (state != CLayerPP_Data::RESULT_BUSY && state != CLayerPP_Data::RESULT_IDLE)
-                break;
-            clock.Advance(50);
-        }
-        const int result = machine->GetState();
+        const int result = RunToEnd(*machine, configuratorEnd, telephoneEnd, clock, 200000);
         machine->Close(); // the dialog closes the stack: the telephone sees the link drop
         configuratorEnd.Unlink();
         machine.reset();

@@ -2,6 +2,8 @@
 // that are no documents, read-only and linked documents, a full disk. Nothing may be lost,
 // hang or be reported as success. Every run is killed after a deadline, so a hang fails the
 // test instead of stopping the suite.
+#include "ShellCommand.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <filesystem>
@@ -19,6 +21,9 @@
 
 namespace {
 
+using ShellCommand::Quoted;
+using ShellCommand::ReadFile;
+
 namespace fs = std::filesystem;
 
 struct Result {
@@ -26,20 +31,6 @@ struct Result {
     std::string out;
     std::string err;
 };
-
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class HostileInput : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 // The real tf10ctl program on real files: documents made, converted and described, and every
 // failure answered with one line and its exit code.
+#include "ShellCommand.h"
 #include "TempFolder.h"
 
 #include <algorithm>
@@ -20,6 +21,9 @@
 
 namespace {
 
+using ShellCommand::Quoted;
+using ShellCommand::ReadFile;
+
 namespace fs = std::filesystem;
 
 struct Result {
@@ -27,20 +31,6 @@ struct Result {
     std::string out;
     std::string err;
 };
-
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class Tf10ctl : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // The transfer commands of tf10ctl against the telephone emulator (tf10ctl emulate), both as
 // real processes joined by the real link library: over TCP loopback and over pseudo-terminals.
 #include "ChildProcess.h"
+#include "ShellCommand.h"
 #include "TempFolder.h"
 
 #include <algorithm>
@@ -32,17 +33,13 @@ extern char** environ;
 
 namespace {
 
+using ShellCommand::Quoted;
+using ShellCommand::ReadFile;
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Sections = std::map<std::string, std::map<std::string, std::string>>;
 constexpr auto kPatience = std::chrono::seconds(20);
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -56,13 +53,6 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
         files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
-}
-
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
 }
 
 // A document's sections and keys (the file store's syntax: "[section]", "key=value", CRLF).

@@ -208,18 +208,7 @@ protected:
         configuratorEnd.written.clear();
         if (!telephone.IsOpen())
             telephone.Open();
-        machine->Open();
-        telephoneEnd.Connect();
-        configuratorEnd.Connect();
-        for (int guard = 0; guard < 100000; ++guard) {
-            if (configuratorEnd.DeliverOne() || telephoneEnd.DeliverOne())
-                continue;
-            const int state = machine->GetState();
-            if (state != CLayerPP_Data::RESULT_BUSY && state != CLayerPP_Data::RESULT_IDLE)
-                break;
-            clock.Advance(50);
-        }
-        const int result = machine->GetState();
+        const int result = RunToEnd(*machine, configuratorEnd, telephoneEnd, clock, 100000);
         machine->Close();
         configuratorEnd.Unlink();
         clock.Advance(TelephoneEmulator::kReopenDelayMs);

@@ -7,8 +7,8 @@
 #include "data/CData_All.h"
 #include "data/CData_FileExRam.h"
 #include "docview/PageSet.h"
-#include "docview/PhonebookExport.h"
 #include "docview/ReportLabels.h"
+#include "import/ImportEncoding.h"
 #include "phonetype/PhoneTypeCode.h"
 
 #include <algorithm>
@@ -258,7 +258,7 @@ void AddOptionalSections(CData_All& data, std::vector<Section>& sections) {
 
 std::string Escaped(const std::string& cp1252) {
     std::string out;
-    for (char c : PhonebookExport::Cp1252ToUtf8(cp1252)) {
+    for (char c : ImportText::Cp1252ToUtf8(cp1252)) {
         switch (c) {
         case '&':
             out += "&amp;";

@@ -4,6 +4,7 @@
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "docview/PageCaptions.h"
+#include "import/ImportEncoding.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -344,25 +345,7 @@ std::vector<PhonebookChange> ComparePhonebook(const std::vector<DocumentSection>
 
 // Code page 1252 to UTF-8, for output outside the program's documents.
 std::string Utf8(const std::string& cp1252) {
-    static constexpr char16_t kHigh[32] = {
-        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    std::string out;
-    for (unsigned char c : cp1252) {
-        const char32_t code = c >= 0x80 && c < 0xA0 ? kHigh[c - 0x80] : c;
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return out;
+    return ImportText::Cp1252ToUtf8(cp1252);
 }
 
 std::string JsonString(const std::string& cp1252) {

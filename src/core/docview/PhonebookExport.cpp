@@ -3,6 +3,7 @@
 #include "common_files/Trace.h"
 #include "data/CData_AllDialName.h"
 #include "data/CData_DialName.h"
+#include "import/ImportEncoding.h"
 
 #include <cctype>
 #include <fstream>
@@ -15,25 +16,6 @@ constexpr char kClass[] = "CMainFrame";
 constexpr char kCrLf[] = "\r\n";
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr std::size_t kVCardLineOctets = 75;
-
-// Code page 1252's characters 0x80 to 0x9F; 0 where it has none (kept as U+FFFD).
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 void ForEachEntry(CData_AllDialName& phonebook,
                   const std::function<void(const CData_DialName&)>& visit) {
@@ -95,8 +77,8 @@ std::string TextContent(CData_AllDialName& phonebook) {
 std::string CsvContent(CData_AllDialName& phonebook) {
     std::string out = std::string(kByteOrderMark) + "Name,Number" + kCrLf;
     ForEachEntry(phonebook, [&out](const CData_DialName& entry) {
-        out += CsvField(Cp1252ToUtf8(entry.m_strName)) + ',' +
-               CsvField(Cp1252ToUtf8(entry.m_strMsnExt)) + kCrLf;
+        out += CsvField(ImportText::Cp1252ToUtf8(entry.m_strName)) + ',' +
+               CsvField(ImportText::Cp1252ToUtf8(entry.m_strMsnExt)) + kCrLf;
     });
     return out;
 }
@@ -104,11 +86,12 @@ std::string CsvContent(CData_AllDialName& phonebook) {
 std::string VCardContent(CData_AllDialName& phonebook) {
     std::string out;
     ForEachEntry(phonebook, [&out](const CData_DialName& entry) {
-        const std::string name = VCardText(Cp1252ToUtf8(entry.m_strName));
+        const std::string name = VCardText(ImportText::Cp1252ToUtf8(entry.m_strName));
         out += std::string("BEGIN:VCARD") + kCrLf + "VERSION:3.0" + kCrLf;
         out += VCardLine("FN:" + name);
         out += VCardLine("N:" + name + ";;;;");
-        out += VCardLine("TEL;TYPE=VOICE:" + VCardText(Cp1252ToUtf8(entry.m_strMsnExt)));
+        out +=
+            VCardLine("TEL;TYPE=VOICE:" + VCardText(ImportText::Cp1252ToUtf8(entry.m_strMsnExt)));
         out += std::string("END:VCARD") + kCrLf;
     });
     return out;
@@ -170,18 +153,6 @@ int Write(CData_AllDialName& phonebook, const std::string& path, Format format) 
         return 0;
     }
     return 1;
-}
-
-std::string Cp1252ToUtf8(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        char32_t code = byte;
-        if (byte >= 0x80 && byte < 0xA0)
-            code = kHighControls[byte - 0x80] ? kHighControls[byte - 0x80] : 0xFFFD;
-        AppendUtf8(out, code);
-    }
-    return out;
 }
 
 } // namespace PhonebookExport

@@ -27,7 +27,4 @@ std::string Content(CData_AllDialName& phonebook, Format format);
 // Creates or replaces the file. 0 with a trace line when it cannot be written.
 int Write(CData_AllDialName& phonebook, const std::string& path, Format format);
 
-// A code page 1252 text as UTF-8.
-std::string Cp1252ToUtf8(std::string_view text);
-
 } // namespace PhonebookExport

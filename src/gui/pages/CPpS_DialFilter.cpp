@@ -27,7 +27,7 @@ CPpS_DialFilter::CPpS_DialFilter(CData_All& data, CTF10CfApp& app, QWidget* pare
       m_pList(new CListCtrl_RepBar(this)), m_pNote(new QLabel(this)) {
     m_pList->setObjectName(QStringLiteral("dialFilterList"));
     UiTextApply::SetId(m_pList, IDC_DIALFILTER_LST);
-    m_pList->installEventFilter(this);
+    EditListOnEnter(m_pList, [this] { OnEdit(); });
     connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
     m_pNote->setObjectName(QStringLiteral("note"));
     m_pNote->setWordWrap(true);
@@ -92,26 +92,4 @@ void CPpS_DialFilter::OnEdit() {
     CDlge_DialFilter dialog(EntryOfRow(row), row >= kDialFilterRows, this);
     if (CPpS_DialName::RunDialog(dialog) == QDialog::Accepted)
         Refill();
-}
-
-bool CPpS_DialFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pList && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            OnEdit();
-            return true;
-        }
-        if (key == Qt::Key_Escape)
-            return true;
-    }
-    return CPropertyPageBase::eventFilter(watched, event);
-}
-
-// Escape would otherwise close the sheet's window.
-void CPpS_DialFilter::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    CPropertyPageBase::keyPressEvent(event);
 }

@@ -28,8 +28,6 @@ public:
 
 protected:
     void LoadFromData() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -26,7 +26,7 @@ CPpS_DialVip::CPpS_DialVip(CData_All& data, CTF10CfApp& app, QWidget* parent)
     : CPropertyPageBase(IDD_DLGS_DIALVIP, data, app, parent), m_pList(new CListCtrl_RepBar(this)) {
     m_pList->setObjectName(QStringLiteral("dialVipList"));
     UiTextApply::SetId(m_pList, kListId);
-    m_pList->installEventFilter(this);
+    EditListOnEnter(m_pList, [this] { OnEdit(); });
     connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
 }
 
@@ -60,26 +60,4 @@ void CPpS_DialVip::OnEdit() {
     CDlge_DialVip dialog(Data().m_Cfg.m_DialVip[static_cast<std::size_t>(row)], this);
     if (CPpS_DialName::RunDialog(dialog) == QDialog::Accepted)
         Refill();
-}
-
-bool CPpS_DialVip::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pList && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            OnEdit();
-            return true;
-        }
-        if (key == Qt::Key_Escape)
-            return true;
-    }
-    return CPropertyPageBase::eventFilter(watched, event);
-}
-
-// Escape would otherwise close the sheet's window.
-void CPpS_DialVip::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    CPropertyPageBase::keyPressEvent(event);
 }

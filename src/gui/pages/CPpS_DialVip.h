@@ -20,8 +20,6 @@ public:
 
 protected:
     void LoadFromData() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Refill();

@@ -43,7 +43,7 @@ CPpS_MsnPara::CPpS_MsnPara(CData_All& data, CTF10CfApp& app, QWidget* parent)
     UiTextApply::SetId(m_pList, IDC_MSNPARA_LST);
     // The list's width is the sum of its columns, which FitWidth keeps on the page.
     m_pList->header()->setStretchLastSection(false);
-    m_pList->installEventFilter(this);
+    EditListOnEnter(m_pList, [this] { OnEdit(); });
     connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
     ApplyTexts();
 }
@@ -152,26 +152,4 @@ void CPpS_MsnPara::OnEdit() {
     CDlge_MsnPara dialog(Data(), App(), row, this);
     if (CPpS_DialName::RunDialog(dialog) == QDialog::Accepted)
         Refill();
-}
-
-bool CPpS_MsnPara::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pList && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            OnEdit();
-            return true;
-        }
-        if (key == Qt::Key_Escape)
-            return true;
-    }
-    return CPropertyPageBase::eventFilter(watched, event);
-}
-
-// Escape would otherwise close the sheet's window.
-void CPpS_MsnPara::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    CPropertyPageBase::keyPressEvent(event);
 }

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace {
 
@@ -98,4 +99,31 @@ void CPropertyPageBase::SetMessageHandler(MessageHandler handler) {
 
 QString CPropertyPageBase::BuiltInCaption(unsigned templateId) {
     return QString::fromLatin1(PageCaptions::BuiltIn(templateId).c_str());
+}
+
+void CPropertyPageBase::EditListOnEnter(QWidget* list, std::function<void()> edit) {
+    m_pEditList = list;
+    m_editListRow = std::move(edit);
+    list->installEventFilter(this);
+}
+
+bool CPropertyPageBase::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pEditList && m_pEditList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_editListRow();
+            return true;
+        }
+        if (key == Qt::Key_Escape)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CPropertyPageBase::keyPressEvent(QKeyEvent* event) {
+    if (m_pEditList && event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

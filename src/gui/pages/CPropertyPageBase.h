@@ -58,6 +58,12 @@ protected:
     // The language texts of the page's template onto its controls.
     void ApplyTexts();
     void ShowMessage(QMessageBox::Icon icon, const QString& text);
+    // For a page whose list edits its selected row: Enter on the list runs `edit`, and Escape on
+    // the list or the page is kept from the sheet's window, which it would otherwise close.
+    void EditListOnEnter(QWidget* list, std::function<void()> edit);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     CData_All& Data() { return m_data; }
     CTF10CfApp& App() { return m_app; }
@@ -69,4 +75,6 @@ private:
     CData_All& m_data;
     CTF10CfApp& m_app;
     TransferCommands* m_pTransfer = nullptr;
+    QWidget* m_pEditList = nullptr;
+    std::function<void()> m_editListRow;
 };

@@ -56,7 +56,7 @@ void KeyListPage::CreateList() {
     m_pList = new CListCtrl_RepBar(this);
     m_pList->setObjectName(QStringLiteral("keyList"));
     UiTextApply::SetId(m_pList, m_nListId);
-    m_pList->installEventFilter(this);
+    EditListOnEnter(m_pList, [this] { OnEdit(); });
     connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
     m_pList->show();
 }
@@ -147,25 +147,8 @@ void KeyListPage::OnPrintLabels() {
     KeyLabelPrint::Print(this, Data(), ModuleSlot());
 }
 
-bool KeyListPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pList && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            OnEdit();
-            return true;
-        }
-        if (key == Qt::Key_Escape)
-            return true;
-    }
-    return CPropertyPageBase::eventFilter(watched, event);
-}
-
-// Escape would otherwise close the sheet's window; Enter edits the selected key.
+// Enter anywhere on the page edits the selected key.
 void KeyListPage::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         OnEdit();
         return;

@@ -44,7 +44,6 @@ protected:
 
     void LoadFromData() override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
     void RebuildList();

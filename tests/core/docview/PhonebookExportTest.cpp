@@ -1,9 +1,10 @@
 #include "docview/PhonebookExport.h"
-#include "import/PhonebookImport.h"
 
 #include "DocumentScope.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
+#include "import/ImportEncoding.h"
+#include "import/PhonebookImport.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -37,8 +38,7 @@ void Fill(CData_All& data, const Entries& entries) {
 Entries InUtf8(const Entries& entries) {
     Entries converted;
     for (const auto& [name, number] : entries)
-        converted.emplace_back(PhonebookExport::Cp1252ToUtf8(name),
-                               PhonebookExport::Cp1252ToUtf8(number));
+        converted.emplace_back(ImportText::Cp1252ToUtf8(name), ImportText::Cp1252ToUtf8(number));
     return converted;
 }
 
