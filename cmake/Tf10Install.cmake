@@ -77,5 +77,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION comm)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6widgets6, libqt6printsupport6, libqt6gui6, libqt6core6, fonts-dejavu-core")
+# Qt's own dialogs (print, print preview) speak German only with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_THREADS 0)
 include(CPack)

@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing need, skipping those present.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev fonts-dejavu-core xvfb xauth poppler-utils desktop-file-utils appstream)
+          qt6-base-dev fonts-dejavu-core xvfb xauth poppler-utils desktop-file-utils appstream
+          qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -40,6 +40,11 @@ inline constexpr unsigned IDD_DLGE_ANSWERMACHINE_PERMSN = 7004;
 inline constexpr unsigned IDD_DLGS_MODULE = 7018;
 inline constexpr unsigned IDD_DLGS_MESSAGING = 7020;
 inline constexpr unsigned IDD_DLG_IMPORT_VCARD = 7024;
+// Dialogs of the import's location and report, and of the changes around a write.
+inline constexpr unsigned IDD_DLG_LOCATION = 804;
+inline constexpr unsigned IDD_DLG_IMPORT_REPORT = 805;
+inline constexpr unsigned IDD_DLG_CHANGES = 809;
+inline constexpr unsigned IDD_DLG_COMPARE = 810;
 
 // Framework strings and commands (the usual framework numbering).
 inline constexpr unsigned AFX_IDS_APP_TITLE = 57344;
@@ -357,6 +362,66 @@ inline constexpr unsigned IDS_ANS_MASCH_TIMETYPE = 3133;
 inline constexpr unsigned IDS_STR_KEY_MACRO_FULL1 = 4354;
 inline constexpr unsigned IDS_STR_KEY_MACRO_FULL2 = 4355;
 
+// Names of the key uses 19 (headset) to 27 (pending callback), in code order.
+inline constexpr unsigned IDS_STR_KEY_INF_HEADSETKEY = 462;
+inline constexpr unsigned IDS_STR_KEY_INF_AUTOANSWERKEY = 463;
+inline constexpr unsigned IDS_STR_KEY_INF_ABVOICEBOXKEY = 464;
+inline constexpr unsigned IDS_STR_KEY_INF_USERKEY = 465;
+inline constexpr unsigned IDS_STR_KEY_INF_BALEKEY = 466;
+inline constexpr unsigned IDS_STR_KEY_INF_STATUSINFOKEY = 467;
+inline constexpr unsigned IDS_STR_KEY_INF_AWSSECKEY = 468;
+inline constexpr unsigned IDS_STR_KEY_INF_CONNECTIONKEY = 469;
+inline constexpr unsigned IDS_STR_KEY_INF_PENDINGCALLBACKKEY = 470;
+// Texts of the import dialogs that change with the file.
+inline constexpr unsigned IDS_STR_IMPORT_NO_FILE = 700;
+inline constexpr unsigned IDS_STR_IMPORT_READ_AS = 701;
+inline constexpr unsigned IDS_STR_IMPORT_BY_TAB = 702;
+inline constexpr unsigned IDS_STR_IMPORT_BY_SEMICOLON = 703;
+inline constexpr unsigned IDS_STR_IMPORT_BY_COMMA = 704;
+inline constexpr unsigned IDS_STR_IMPORT_HEADER_ROW = 705;
+inline constexpr unsigned IDS_STR_IMPORT_NO_HEADER_ROW = 706;
+inline constexpr unsigned IDS_STR_IMPORT_NAME_FROM = 707;
+inline constexpr unsigned IDS_STR_IMPORT_NUMBER_FROM = 708;
+inline constexpr unsigned IDS_STR_IMPORT_CHOOSE_FILE = 709;
+inline constexpr unsigned IDS_STR_IMPORT_NOTHING = 710;
+inline constexpr unsigned IDS_STR_IMPORT_REPLACE_ASK = 711;
+inline constexpr unsigned IDS_STR_IMPORT_VCARD_NUMBER = 712;
+inline constexpr unsigned IDS_STR_IMPORT_VCARD_NO_NAME = 713;
+inline constexpr unsigned IDS_STR_IMPORT_VCARD_NO_NUMBER = 714;
+inline constexpr unsigned IDS_STR_IMPORT_VCARD_NO_CARD = 715;
+inline constexpr unsigned IDS_STR_IMPORT_VCARD_NONE_TICKED = 716;
+inline constexpr unsigned IDS_STR_LOCATION_EXAMPLE = 717;
+// The import report: summary, column headings and the reasons in the order of the core's list.
+inline constexpr unsigned IDS_STR_IMPORT_REPORT_ONE = 718;
+inline constexpr unsigned IDS_STR_IMPORT_REPORT_MANY = 719;
+inline constexpr unsigned IDS_STR_IMPORT_REPORT_ALL_TAKEN = 720;
+inline constexpr unsigned IDS_STR_IMPORT_REPORT_REFUSED = 721;
+inline constexpr unsigned IDS_STR_IMPORT_REPORT_CARD = 722;
+inline constexpr unsigned IDS_STR_IMPORT_REPORT_LINE = 723;
+inline constexpr unsigned IDS_STR_IMPORT_REPORT_REASON = 724;
+inline constexpr unsigned IDS_STR_IMPORT_REPORT_VALUE = 725;
+inline constexpr unsigned IDS_STR_IMPORT_REASON_FIRST = 726; // 726 to 734
+// The list of changes before a write and of a comparison; the messages around a write.
+inline constexpr unsigned IDS_STR_CHANGES_SETTING = 740;
+inline constexpr unsigned IDS_STR_CHANGES_BEFORE = 741;
+inline constexpr unsigned IDS_STR_CHANGES_AFTER = 742;
+inline constexpr unsigned IDS_STR_CHANGES_NONE = 743;
+inline constexpr unsigned IDS_STR_CHANGES_ADDED = 744;
+inline constexpr unsigned IDS_STR_CHANGES_REMOVED = 745;
+inline constexpr unsigned IDS_STR_CHANGES_CHANGED = 746;
+inline constexpr unsigned IDS_STR_CHANGES_NO_DIFFERENCES = 747;
+inline constexpr unsigned IDS_STR_CHANGES_PHONEBOOK = 748;
+inline constexpr unsigned IDS_STR_CHANGES_WRITE_HEADING = 749;
+inline constexpr unsigned IDS_STR_COMPARE_HEADING = 750;
+inline constexpr unsigned IDS_STR_SAFEWRITE_NO_BACKUP = 751;
+inline constexpr unsigned IDS_STR_SAFEWRITE_VERIFY_FAILED = 752;
+inline constexpr unsigned IDS_STR_SAFEWRITE_VERIFIED = 753;
+inline constexpr unsigned IDS_STR_SAFEWRITE_NOT_TAKEN = 754;
+// Where the communication page's ports lead.
+inline constexpr unsigned IDS_STR_COMM_NOT_PRESENT = 755;
+inline constexpr unsigned IDS_STR_COMM_GROUP = 756;
+inline constexpr unsigned IDS_STR_COMM_MAY_NOT_OPEN = 757;
+
 // Controls, by dialog.
 // About box (IDD_ABOUTBOX).
 inline constexpr unsigned IDC_ABOUT_STATIC = 9271;
@@ -666,3 +731,21 @@ inline constexpr unsigned IDC_PERMSN_DAYTIMETYPE1_STATIC = 9100;
 inline constexpr unsigned IDC_PERMSN_DAYTIMETYPE2_STATIC = 9101;
 inline constexpr unsigned IDC_PERMSN_NOTIMING_NOTE = 9038;
 inline constexpr unsigned IDC_DIALFILTER_NOTE = 9154;
+
+// Import dialogs: labels beyond the numbered ones (IDC_IMPORT_NAMEMSN_STATIC_FIRST...).
+inline constexpr unsigned IDC_IMPORT_BTN_LOCATION = 1648;
+inline constexpr unsigned IDC_IMPORT_APPEND = 1649;
+inline constexpr unsigned IDC_IMPORT_VCARD_BTN_LOCATION = 9273;
+inline constexpr unsigned IDC_IMPORT_LOCATION_STATIC = 9701;
+inline constexpr unsigned IDC_IMPORT_NAME_COLUMN_STATIC = 9702;
+inline constexpr unsigned IDC_IMPORT_NUMBER_COLUMN_STATIC = 9703;
+inline constexpr unsigned IDC_IMPORT_COLUMNS_HINT = 9704;
+inline constexpr unsigned IDC_IMPORT_VCARD_ENTRY_FRAME = 9705;
+// Location dialog (IDD_DLG_LOCATION).
+inline constexpr unsigned IDC_LOCATION_NOTE = 9706;
+inline constexpr unsigned IDC_LOCATION_COUNTRY_STATIC = 9707;
+inline constexpr unsigned IDC_LOCATION_OUTSIDE_STATIC = 9708;
+// Changes before a write (IDD_DLG_CHANGES) and comparison (IDD_DLG_COMPARE).
+inline constexpr unsigned IDC_CHANGES_DONT_ASK = 9710;
+inline constexpr unsigned IDC_CHANGES_WRITE = 9711;
+inline constexpr unsigned IDC_CHANGES_CLOSE = 9712;

@@ -225,6 +225,7 @@ bool CTF10CfGuiApp::CreateTextStore() {
         UiTextFile::Load(m_languageInfo->LanguageFilePath(), &m_edition.Strings());
     const bool signatureMatches = store->SignatureMatches();
     InstallUiTextStore(std::move(store));
+    m_qtTranslations.Use(QString::fromStdString(m_languageInfo->CurrentLanguage()));
     SetApplicationName();
     return signatureMatches ||
            m_prompts.askYesNo(nullptr, QString::fromLatin1(kTextSignatureQuestion));
@@ -403,6 +404,7 @@ void CTF10CfGuiApp::UseLanguageTexts(const QString& code) {
     const QString path = m_programDirectory + QStringLiteral("/lang/") + m_programBaseName +
                          QLatin1Char('_') + code + QStringLiteral(".txt");
     InstallUiTextStore(UiTextFile::Load(LocalPath(path), &m_edition.Strings()));
+    m_qtTranslations.Use(code);
     if (m_mainWindow)
         m_mainWindow->ApplyTexts();
 }

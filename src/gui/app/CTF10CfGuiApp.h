@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppTransferCommands.h"
+#include "QtTranslations.h"
 #include "SafeWriteGui.h"
 #include "UserPrompts.h"
 #include "app/CTF10CfApp.h"
@@ -115,6 +116,7 @@ private:
     std::unique_ptr<AppTransferCommands> m_transferCommands;
     std::unique_ptr<SafeWriteGui> m_safeWrite;
     std::unique_ptr<HelpWindow> m_helpWindow;
+    QtTranslations m_qtTranslations;
     int m_nExitCode = 0;
     bool m_bProfileRead = false;
 };

@@ -1,6 +1,8 @@
 #include "SafeWriteGui.h"
 
 #include "app/CTF10CfApp.h"
+#include "common_files/ResourceIds.h"
+#include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "docview/BackupFolder.h"
 #include "docview/CDlg_Changes.h"
@@ -23,8 +25,9 @@ SafeWritePrompts SafeWritePrompts::Standard() {
     };
     prompts.confirmChanges = [](QWidget* parent, const DocumentDiff& diff, bool& dontAskAgain) {
         CDlg_Changes dialog(diff, CDlg_Changes::Use::ConfirmWrite,
-                            CDlg_Changes::tr("The write changes these settings on the "
-                                             "telephone:"),
+                            UiTextApply::String(IDS_STR_CHANGES_WRITE_HEADING,
+                                                CDlg_Changes::tr("The write changes these "
+                                                                 "settings on the telephone:")),
                             parent);
         const bool write = dialog.exec() == QDialog::Accepted;
         dontAskAgain = dialog.DontAskAgain();
@@ -63,8 +66,11 @@ bool SafeWriteGui::BeforeWrite(SafeWrite::Part part, const CData_All& document) 
     if (settings.m_bBackup) {
         haveTelephone = TakeBackup(part, document, *telephone);
         if (!haveTelephone &&
-            !m_prompts.askYesNo(m_pWindow, QObject::tr("The telephone could not be read for a "
-                                                       "backup. Write without a backup?")))
+            !m_prompts.askYesNo(m_pWindow,
+                                UiTextApply::String(IDS_STR_SAFEWRITE_NO_BACKUP,
+                                                    QObject::tr("The telephone could not be read "
+                                                                "for a backup. Write without a "
+                                                                "backup?"))))
             return false;
     }
     if (!settings.m_bShowChanges)
@@ -140,8 +146,9 @@ void SafeWriteGui::AfterWrite(SafeWrite::Part part, const CData_All& sent) {
     rollback.Restore();
     if (!read) {
         m_prompts.tell(m_pWindow, QMessageBox::Warning,
-                       QObject::tr("The telephone was written, but reading it back to verify "
-                                   "failed."));
+                       UiTextApply::String(IDS_STR_SAFEWRITE_VERIFY_FAILED,
+                                           QObject::tr("The telephone was written, but reading "
+                                                       "it back to verify failed.")));
         return;
     }
     DocumentDiff diff;
@@ -152,10 +159,13 @@ void SafeWriteGui::AfterWrite(SafeWrite::Part part, const CData_All& sent) {
     }
     if (diff.Empty()) {
         m_prompts.tell(m_pWindow, QMessageBox::Information,
-                       QObject::tr("Verified: the telephone holds what was written."));
+                       UiTextApply::String(IDS_STR_SAFEWRITE_VERIFIED,
+                                           QObject::tr("Verified: the telephone holds what was "
+                                                       "written.")));
         return;
     }
-    QString text = QObject::tr("The telephone did not take these settings:");
+    QString text = UiTextApply::String(IDS_STR_SAFEWRITE_NOT_TAKEN,
+                                       QObject::tr("The telephone did not take these settings:"));
     for (const std::string& line : DocumentCompare::TextLines(diff))
         text += "\n" + QString::fromUtf8(line.c_str());
     m_prompts.tell(m_pWindow, QMessageBox::Warning, text);

@@ -66,6 +66,7 @@ void AddChildren(QStringList& lines, const QString& place, const QWidget& parent
 
 QStringList Collect(const QWidget& window) {
     QStringList lines;
+    AddLine(lines, QStringLiteral("caption"), window.windowTitle());
     AddChildren(lines, QString(), window, window);
     return lines;
 }

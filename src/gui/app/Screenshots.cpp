@@ -9,6 +9,7 @@
 #include "ScreenTexts.h"
 #include "common_files/CLanguageInfo.h"
 #include "common_files/ResourceIds.h"
+#include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "docview/CDlg_Changes.h"
 #include "docview/CTF10CfView.h"
@@ -187,8 +188,9 @@ QPixmap TransferFailed(CTF10CfGuiApp& app, QWidget* parent) {
     return picture;
 }
 
-// The change list a write shows first: the document against a telephone with other values.
-QPixmap ChangesBeforeWrite(CTF10CfGuiApp& app, QWidget* parent) {
+// The change list a write shows first, or a comparison: the document against a telephone with
+// other values.
+QPixmap ChangesList(CTF10CfGuiApp& app, CDlg_Changes::Use use, QWidget* parent) {
     CData_All& doc = *app.App().m_pDataDoc;
     CData_All telephone(doc);
     telephone.m_Cfg.m_Basic.m_strUnitName = "Reception";
@@ -197,9 +199,15 @@ QPixmap ChangesBeforeWrite(CTF10CfGuiApp& app, QWidget* parent) {
     DocumentDiff diff;
     std::string error;
     DocumentCompare::Compare(app.App(), telephone, doc, {true, true, false}, diff, error);
-    CDlg_Changes dialog(diff, CDlg_Changes::Use::ConfirmWrite,
-                        CDlg_Changes::tr("The write changes these settings on the telephone:"),
-                        parent);
+    const QString heading =
+        use == CDlg_Changes::Use::Compare
+            ? UiTextApply::String(IDS_STR_COMPARE_HEADING,
+                                  CDlg_Changes::tr("How the open document differs from %1:"))
+                  .arg(QStringLiteral("Reception.Qvl"))
+            : UiTextApply::String(IDS_STR_CHANGES_WRITE_HEADING,
+                                  CDlg_Changes::tr("The write changes these settings on the "
+                                                   "telephone:"));
+    CDlg_Changes dialog(diff, use, heading, parent);
     return WithCaption(dialog);
 }
 
@@ -455,7 +463,9 @@ bool Write(CTF10CfGuiApp& app, const QString& directory) {
             CDlgE_Pin pin(*app.App().m_pDataDoc, &window);
             pin.adjustSize();
             written &= Save(WithCaption(pin), path("pin"));
-            written &= Save(ChangesBeforeWrite(app, &window), path("changes_before_write"));
+            written &= Save(ChangesList(app, CDlg_Changes::Use::ConfirmWrite, &window),
+                            path("changes_before_write"));
+            written &= Save(ChangesList(app, CDlg_Changes::Use::Compare, &window), path("compare"));
             // Also in a configuration-only edition: the printout's layout is the same.
             written &=
                 Save(PhonebookPreview(*app.App().m_pDataDoc, &window), path("print_preview"));

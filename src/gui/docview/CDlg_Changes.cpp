@@ -1,5 +1,7 @@
 #include "docview/CDlg_Changes.h"
 
+#include "common_files/ResourceIds.h"
+#include "common_files/UiTextApply.h"
 #include "docview/DocumentDiff.h"
 #include "platform/Cp1252.h"
 
@@ -17,18 +19,22 @@ QString Text(const std::string& cp1252) {
     return Cp1252::ToQString(cp1252);
 }
 
+QString String(unsigned id, const QString& builtIn) {
+    return UiTextApply::String(id, builtIn);
+}
+
 QString Shown(const std::string& value) {
-    return value.empty() ? CDlg_Changes::tr("(none)") : Text(value);
+    return value.empty() ? String(IDS_STR_CHANGES_NONE, CDlg_Changes::tr("(none)")) : Text(value);
 }
 
 QString KindText(PhonebookChange::Kind kind) {
     switch (kind) {
     case PhonebookChange::Kind::Added:
-        return CDlg_Changes::tr("added");
+        return String(IDS_STR_CHANGES_ADDED, CDlg_Changes::tr("added"));
     case PhonebookChange::Kind::Removed:
-        return CDlg_Changes::tr("removed");
+        return String(IDS_STR_CHANGES_REMOVED, CDlg_Changes::tr("removed"));
     default:
-        return CDlg_Changes::tr("changed");
+        return String(IDS_STR_CHANGES_CHANGED, CDlg_Changes::tr("changed"));
     }
 }
 
@@ -37,10 +43,15 @@ QString KindText(PhonebookChange::Kind kind) {
 CDlg_Changes::CDlg_Changes(const DocumentDiff& diff, Use use, const QString& heading,
                            QWidget* parent)
     : QDialog(parent), m_pHeading(new QLabel(heading, this)), m_pList(new QTreeWidget(this)) {
+    const unsigned dialogId = use == Use::Compare ? IDD_DLG_COMPARE : IDD_DLG_CHANGES;
+    // The dialog id also leads F1 to the dialog's help topic.
+    setProperty(UiTextApply::kDialogIdProperty, dialogId);
     setWindowTitle(use == Use::Compare ? tr("Compare") : tr("Changes to be written"));
     m_pHeading->setWordWrap(true);
     m_pList->setColumnCount(3);
-    m_pList->setHeaderLabels({tr("Setting"), tr("Before"), tr("After")});
+    m_pList->setHeaderLabels({String(IDS_STR_CHANGES_SETTING, tr("Setting")),
+                              String(IDS_STR_CHANGES_BEFORE, tr("Before")),
+                              String(IDS_STR_CHANGES_AFTER, tr("After"))});
     m_pList->setRootIsDecorated(true);
     m_pList->setUniformRowHeights(true);
     m_pList->header()->setSectionResizeMode(QHeaderView::Interactive);
@@ -55,16 +66,19 @@ CDlg_Changes::CDlg_Changes(const DocumentDiff& diff, Use use, const QString& hea
     auto* buttons = new QDialogButtonBox(this);
     if (use == Use::ConfirmWrite) {
         m_pDontAsk = new QCheckBox(tr("Don't ask again before writing"), this);
+        UiTextApply::SetId(m_pDontAsk, IDC_CHANGES_DONT_ASK);
         layout->addWidget(m_pDontAsk);
-        buttons->addButton(tr("&Write"), QDialogButtonBox::AcceptRole);
-        buttons->addButton(QDialogButtonBox::Cancel);
+        UiTextApply::SetId(buttons->addButton(tr("&Write"), QDialogButtonBox::AcceptRole),
+                           IDC_CHANGES_WRITE);
+        UiTextApply::SetId(buttons->addButton(QDialogButtonBox::Cancel), IDCANCEL);
     } else {
-        buttons->addButton(QDialogButtonBox::Close);
+        UiTextApply::SetId(buttons->addButton(QDialogButtonBox::Close), IDC_CHANGES_CLOSE);
     }
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     resize(720, 480);
+    UiTextApply::ApplyToDialog(this, dialogId);
 }
 
 void CDlg_Changes::Fill(const DocumentDiff& diff) {
@@ -80,13 +94,15 @@ void CDlg_Changes::Fill(const DocumentDiff& diff) {
     }
     if (diff.phonebook.empty()) {
         if (diff.settings.empty())
-            new QTreeWidgetItem(m_pList, {tr("No differences")});
+            new QTreeWidgetItem(m_pList,
+                                {String(IDS_STR_CHANGES_NO_DIFFERENCES, tr("No differences"))});
         return;
     }
-    const QString summary = tr("Phonebook: %1 added, %2 changed, %3 removed")
-                                .arg(diff.Count(PhonebookChange::Kind::Added))
-                                .arg(diff.Count(PhonebookChange::Kind::Changed))
-                                .arg(diff.Count(PhonebookChange::Kind::Removed));
+    const QString summary =
+        String(IDS_STR_CHANGES_PHONEBOOK, tr("Phonebook: %1 added, %2 changed, %3 removed"))
+            .arg(diff.Count(PhonebookChange::Kind::Added))
+            .arg(diff.Count(PhonebookChange::Kind::Changed))
+            .arg(diff.Count(PhonebookChange::Kind::Removed));
     auto* book = new QTreeWidgetItem(m_pList, {summary});
     for (const PhonebookChange& change : diff.phonebook)
         new QTreeWidgetItem(book, {KindText(change.kind) + ": " + Text(change.name),

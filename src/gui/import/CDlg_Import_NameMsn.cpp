@@ -43,6 +43,23 @@ QString FileFilter(unsigned id, const QString& fallback) {
                           : text.split(QLatin1Char('|')).value(0) + QStringLiteral(" (*.*)");
 }
 
+QString Text(unsigned id, const QString& builtIn) {
+    return UiTextApply::String(id, builtIn);
+}
+
+QLabel* Label(QWidget* parent, unsigned id, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    UiTextApply::SetId(label, id);
+    return label;
+}
+
+// The numbered labels 1 to 9 that both import dialogs show, each under its dialog's numbers.
+unsigned NumberedLabel(unsigned dialogId, unsigned position) {
+    return (dialogId == IDD_DLG_IMPORT_NAMEMSN_EX ? IDC_IMPORT_NAMEMSN_EX_STATIC_FIRST
+                                                  : IDC_IMPORT_NAMEMSN_STATIC_FIRST) +
+           position;
+}
+
 std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
@@ -61,13 +78,15 @@ CDlg_Import_NameMsn::CDlg_Import_NameMsn(CData_All& data, ProfileStore* profile,
 
 void CDlg_Import_NameMsn::Build(unsigned dialogId) {
     setProperty(UiTextApply::kDialogIdProperty, dialogId);
-    setWindowTitle(tr("Import phonebook"));
-    auto* intro = new QLabel(tr("Which file holds the phonebook entries, and where in it are "
-                                "the names and numbers?"),
-                             this);
+    setWindowTitle(dialogId == IDD_DLG_IMPORT_NAMEMSN_EX ? tr("Import phonebook (extended)")
+                                                         : tr("Import phonebook"));
+    auto* intro = Label(this, NumberedLabel(dialogId, 0),
+                        tr("Which file holds the phonebook entries, and where in it are "
+                           "the names and numbers?"));
     intro->setWordWrap(true);
 
     auto* fileBox = new QGroupBox(tr("File"), this);
+    UiTextApply::SetId(fileBox, NumberedLabel(dialogId, 1));
     m_pFile = WithId(new QLineEdit(fileBox), IDC_IMPORT_FILE, "fileEdit");
     auto* fileButton =
         WithId(new QPushButton(tr("Choose..."), fileBox), IDC_IMPORT_BTN_FILE, "fileButton");
@@ -85,8 +104,9 @@ void CDlg_Import_NameMsn::Build(unsigned dialogId) {
     m_pEncoding->addItem(QStringLiteral("Windows-1252"), int(ImportEncoding::Cp1252));
     for (QComboBox* list : {m_pSeparator, m_pEncoding})
         connect(list, &QComboBox::currentIndexChanged, this, &CDlg_Import_NameMsn::Refresh);
-    m_pDetected = WithId(new QLabel(tr("No file chosen yet."), fileBox), IDC_IMPORT_DETECTED,
-                         "detectedLabel");
+    m_pDetected =
+        WithId(new QLabel(Text(IDS_STR_IMPORT_NO_FILE, tr("No file chosen yet.")), fileBox),
+               IDC_IMPORT_DETECTED, "detectedLabel");
     m_pDetected->setWordWrap(true);
     m_pPreview = WithId(new QTableWidget(fileBox), IDC_IMPORT_PREVIEW, "previewTable");
     m_pPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -101,9 +121,9 @@ void CDlg_Import_NameMsn::Build(unsigned dialogId) {
         WithId(new QPushButton(tr("Preview"), fileBox), IDC_IMPORT_BTN_PRIEVIEW, "previewButton");
     connect(preview, &QPushButton::clicked, this, &CDlg_Import_NameMsn::Refresh);
     auto* readRow = new QHBoxLayout;
-    readRow->addWidget(new QLabel(tr("Separator:"), fileBox));
+    readRow->addWidget(Label(fileBox, NumberedLabel(dialogId, 2), tr("Separator:")));
     readRow->addWidget(m_pSeparator);
-    readRow->addWidget(new QLabel(tr("Encoding:"), fileBox));
+    readRow->addWidget(Label(fileBox, NumberedLabel(dialogId, 3), tr("Encoding:")));
     readRow->addWidget(m_pEncoding);
     readRow->addStretch(1);
     readRow->addWidget(detect);
@@ -115,10 +135,12 @@ void CDlg_Import_NameMsn::Build(unsigned dialogId) {
     fileLayout->addWidget(m_pPreview, 1);
 
     auto* columnsBox = new QGroupBox(tr("Columns"), this);
+    UiTextApply::SetId(columnsBox, NumberedLabel(dialogId, 4));
     auto* columnsForm = new QFormLayout(columnsBox);
     BuildAssignment(columnsForm);
 
     auto* optionsBox = new QGroupBox(tr("Options"), this);
+    UiTextApply::SetId(optionsBox, NumberedLabel(dialogId, 5));
     m_pFirstLine = WithId(new QSpinBox(optionsBox), IDC_IMPORT_FIRST_LINE, "firstLineSpin");
     m_pFirstLine->setRange(1, 999999);
     m_pMaxEntries = WithId(new QSpinBox(optionsBox), IDC_IMPORT_MAX_ENTRIES, "maxEntriesSpin");
@@ -135,14 +157,22 @@ void CDlg_Import_NameMsn::Build(unsigned dialogId) {
                             "locationButton");
     connect(location, &QPushButton::clicked, this, &CDlg_Import_NameMsn::EditLocation);
     auto* optionsForm = new QFormLayout(optionsBox);
-    optionsForm->addRow(tr("Start with line:"), m_pFirstLine);
-    optionsForm->addRow(tr("At most this many entries:"), m_pMaxEntries);
-    optionsForm->addRow(tr("Put before every number:"), m_pPrefix);
+    optionsForm->addRow(Label(optionsBox, NumberedLabel(dialogId, 6), tr("Start with line:")),
+                        m_pFirstLine);
+    optionsForm->addRow(
+        Label(optionsBox, NumberedLabel(dialogId, 7), tr("At most this many entries:")),
+        m_pMaxEntries);
+    optionsForm->addRow(
+        Label(optionsBox, NumberedLabel(dialogId, 8), tr("Put before every number:")), m_pPrefix);
     optionsForm->addRow(m_pAppend);
-    optionsForm->addRow(tr("Numbers with + and a country code:"), location);
+    optionsForm->addRow(
+        Label(optionsBox, IDC_IMPORT_LOCATION_STATIC, tr("Numbers with + and a country code:")),
+        location);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Import"));
+    UiTextApply::SetId(buttons->button(QDialogButtonBox::Ok), IDOK);
+    UiTextApply::SetId(buttons->button(QDialogButtonBox::Cancel), IDCANCEL);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlg_Import_NameMsn::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlg_Import_NameMsn::reject);
     auto* lower = new QHBoxLayout;
@@ -163,12 +193,14 @@ void CDlg_Import_NameMsn::BuildAssignment(QFormLayout* form) {
     m_pNumberColumn = WithId(new QComboBox(parent), IDC_IMPORT_NUMBER_COLUMN, "numberColumnList");
     for (QComboBox* list : {m_pNameColumn, m_pNumberColumn})
         list->addItem(tr("Detected"), -1);
-    form->addRow(tr("Name from column:"), m_pNameColumn);
-    form->addRow(tr("Number from column:"), m_pNumberColumn);
-    auto* hint = new QLabel(tr("Detected: the name from the name columns of the header, else "
-                               "the first text column; the first usable number of the phone "
-                               "columns (never fax)."),
-                            parent);
+    form->addRow(Label(parent, IDC_IMPORT_NAME_COLUMN_STATIC, tr("Name from column:")),
+                 m_pNameColumn);
+    form->addRow(Label(parent, IDC_IMPORT_NUMBER_COLUMN_STATIC, tr("Number from column:")),
+                 m_pNumberColumn);
+    auto* hint = Label(parent, IDC_IMPORT_COLUMNS_HINT,
+                       tr("Detected: the name from the name columns of the header, else "
+                          "the first text column; the first usable number of the phone "
+                          "columns (never fax)."));
     hint->setWordWrap(true);
     form->addRow(hint);
 }
@@ -273,23 +305,25 @@ void CDlg_Import_NameMsn::ShowPreview(const ImportLayout& layout) {
 }
 
 QString CDlg_Import_NameMsn::DetectedText(const ImportLayout& layout) const {
-    const QString separator = layout.m_separator == '\t'  ? tr("tab")
-                              : layout.m_separator == ';' ? tr("semicolon")
-                                                          : tr("comma");
+    const QString separator = layout.m_separator == '\t' ? Text(IDS_STR_IMPORT_BY_TAB, tr("tab"))
+                              : layout.m_separator == ';'
+                                  ? Text(IDS_STR_IMPORT_BY_SEMICOLON, tr("semicolon"))
+                                  : Text(IDS_STR_IMPORT_BY_COMMA, tr("comma"));
     QString text =
-        tr("Read as %1, separated by %2; %3.")
+        Text(IDS_STR_IMPORT_READ_AS, tr("Read as %1, separated by %2; %3."))
             .arg(QString::fromStdString(ImportText::EncodingName(layout.m_encoding)), separator,
-                 layout.m_columns.m_bHeader ? tr("the first row is a header")
-                                            : tr("no header row"));
+                 layout.m_columns.m_bHeader
+                     ? Text(IDS_STR_IMPORT_HEADER_ROW, tr("the first row is a header"))
+                     : Text(IDS_STR_IMPORT_NO_HEADER_ROW, tr("no header row")));
     // The extended dialog names its columns itself.
     if (!m_pNameColumn)
         return text;
     if (layout.m_nNameColumn >= 0)
-        text += QLatin1Char(' ') +
-                tr("Name from column %1.").arg(ColumnText(layout, layout.m_nNameColumn));
+        text += QLatin1Char(' ') + Text(IDS_STR_IMPORT_NAME_FROM, tr("Name from column %1."))
+                                       .arg(ColumnText(layout, layout.m_nNameColumn));
     if (layout.m_nNumberColumn >= 0)
-        text += QLatin1Char(' ') +
-                tr("Number from column %1.").arg(ColumnText(layout, layout.m_nNumberColumn));
+        text += QLatin1Char(' ') + Text(IDS_STR_IMPORT_NUMBER_FROM, tr("Number from column %1."))
+                                       .arg(ColumnText(layout, layout.m_nNumberColumn));
     return text;
 }
 
@@ -310,7 +344,7 @@ void CDlg_Import_NameMsn::accept() {
 bool CDlg_Import_NameMsn::RunImport() {
     ImportPrompts& prompts = ImportPrompts::Current();
     if (m_pFile->text().isEmpty()) {
-        prompts.showError(this, tr("Choose the file to import."));
+        prompts.showError(this, Text(IDS_STR_IMPORT_CHOOSE_FILE, tr("Choose the file to import.")));
         return false;
     }
     CData_AllDialName& phonebook = m_data.m_DialNames;
@@ -331,15 +365,18 @@ bool CDlg_Import_NameMsn::RunImport() {
         return false;
     }
     if (result.m_entries.empty()) {
-        prompts.showError(this, tr("No entry could be imported from %1. The phonebook is "
-                                   "unchanged.")
+        prompts.showError(this, Text(IDS_STR_IMPORT_NOTHING,
+                                     tr("No entry could be imported from %1. The phonebook is "
+                                        "unchanged."))
                                     .arg(m_pFile->text()));
         if (!result.m_report.Lines().empty())
             prompts.showReport(this, result.m_report);
         return false;
     }
     const int count = static_cast<int>(phonebook.GetCount());
-    if (!append && count > 0 && !prompts.confirm(this, tr("Replace the %1 entries?").arg(count)))
+    if (!append && count > 0 &&
+        !prompts.confirm(
+            this, Text(IDS_STR_IMPORT_REPLACE_ASK, tr("Replace the %1 entries?")).arg(count)))
         return false;
     PhonebookImport::ApplyEntries(phonebook, result.m_entries, append);
     prompts.showReport(this, result.m_report);

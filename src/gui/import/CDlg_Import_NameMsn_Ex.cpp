@@ -23,11 +23,24 @@ QSpinBox* PositionSpin(QWidget* parent, unsigned id, int value) {
     return spin;
 }
 
+// The extended dialog's own labels follow the nine that it shares with the simple one.
+QLabel* Label(QWidget* parent, unsigned position, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    UiTextApply::SetId(label, IDC_IMPORT_NAMEMSN_EX_STATIC_FIRST + position);
+    return label;
+}
+
+constexpr unsigned kNumberLabel = 9;
+constexpr unsigned kNamePartLabel = 10; // parts 1 to 4
+constexpr unsigned kColumnsPerEntryLabel = 14;
+constexpr unsigned kColumnWord = 15;
+constexpr unsigned kTokenWord = 16;
+
 QHBoxLayout* Pair(QWidget* parent, QSpinBox* column, QSpinBox* token) {
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(CDlg_Import_NameMsn_Ex::tr("column"), parent));
+    row->addWidget(Label(parent, kColumnWord, CDlg_Import_NameMsn_Ex::tr("column")));
     row->addWidget(column);
-    row->addWidget(new QLabel(CDlg_Import_NameMsn_Ex::tr("word"), parent));
+    row->addWidget(Label(parent, kTokenWord, CDlg_Import_NameMsn_Ex::tr("word")));
     row->addWidget(token);
     row->addStretch(1);
     return row;
@@ -39,7 +52,6 @@ CDlg_Import_NameMsn_Ex::CDlg_Import_NameMsn_Ex(CData_All& data, ProfileStore* pr
                                                QWidget* parent)
     : CDlg_Import_NameMsn(data, profile, parent, true) {
     Build(IDD_DLG_IMPORT_NAMEMSN_EX);
-    setWindowTitle(tr("Import phonebook (extended)"));
 }
 
 void CDlg_Import_NameMsn_Ex::BuildAssignment(QFormLayout* form) {
@@ -47,18 +59,20 @@ void CDlg_Import_NameMsn_Ex::BuildAssignment(QFormLayout* form) {
     const ExtendedPositions defaults;
     m_pNumberColumn = PositionSpin(parent, IDC_IMPORT_NUMBER_COLUMN, defaults.m_number.m_nColumn);
     m_pNumberToken = PositionSpin(parent, IDC_IMPORT_NUMBER_TOKEN, defaults.m_number.m_nToken);
-    form->addRow(tr("Number:"), Pair(parent, m_pNumberColumn, m_pNumberToken));
+    form->addRow(Label(parent, kNumberLabel, tr("Number:")),
+                 Pair(parent, m_pNumberColumn, m_pNumberToken));
     for (std::size_t k = 0; k < m_nameColumns.size(); ++k) {
         const auto offset = static_cast<unsigned>(k);
         m_nameColumns[k] = PositionSpin(parent, IDC_IMPORT_NAME1_COLUMN + offset,
                                         defaults.m_nameParts[k].m_nColumn);
         m_nameTokens[k] =
             PositionSpin(parent, IDC_IMPORT_NAME1_TOKEN + offset, defaults.m_nameParts[k].m_nToken);
-        form->addRow(tr("Name part %1:").arg(k + 1),
+        form->addRow(Label(parent, kNamePartLabel + offset, tr("Name part %1:").arg(k + 1)),
                      Pair(parent, m_nameColumns[k], m_nameTokens[k]));
     }
     m_pColumnsPerEntry = PositionSpin(parent, IDC_IMPORT_COLUMNS_PER_ENTRY, 0);
-    form->addRow(tr("Columns per entry (0: the whole line):"), m_pColumnsPerEntry);
+    form->addRow(Label(parent, kColumnsPerEntryLabel, tr("Columns per entry (0: the whole line):")),
+                 m_pColumnsPerEntry);
     auto* reset = new QPushButton(tr("Defaults"), parent);
     reset->setObjectName(QStringLiteral("defaultsButton"));
     UiTextApply::SetId(reset, IDC_IMPORT_BTN_DEFAULT);

@@ -78,9 +78,11 @@ CDlg_Import_vCard::CDlg_Import_vCard(CData_All& data, ProfileStore* profile, QWi
 }
 
 void CDlg_Import_vCard::BuildControls() {
-    auto* intro = new QLabel(tr("Which cards of the vCard file shall become phonebook entries? "
-                                "Tick them, and choose for each the name and the number."),
-                             this);
+    auto* intro = WithId(new QLabel(tr("Which cards of the vCard file shall become phonebook "
+                                       "entries? Tick them, and choose for each the name and "
+                                       "the number."),
+                                    this),
+                         IDC_IMPORT_VCARD_STATIC_3);
     intro->setWordWrap(true);
     m_pFile = WithId(new QLineEdit(this), IDC_IMPORT_VCARD_FILE);
     m_pFile->setReadOnly(true);
@@ -90,7 +92,8 @@ void CDlg_Import_vCard::BuildControls() {
         WithId(new QPushButton(tr("Location..."), this), IDC_IMPORT_VCARD_BTN_LOCATION);
     connect(location, &QPushButton::clicked, this, &CDlg_Import_vCard::EditLocation);
     m_pCards = WithId(new QTreeWidget(this), IDC_IMPORT_VCARD_CARDS);
-    m_pCards->setHeaderLabels({tr("Name"), tr("Number")});
+    m_pCards->setHeaderLabels({UiTextApply::String(IDS_STR_DIALNAME_NAME, tr("Name")),
+                               UiTextApply::String(IDS_STR_IMPORT_VCARD_NUMBER, tr("Number"))});
     m_pCards->setRootIsDecorated(false);
     m_pCards->setMinimumHeight(160);
     connect(m_pCards, &QTreeWidget::currentItemChanged, this, [this] { ShowCard(CurrentCard()); });
@@ -101,7 +104,7 @@ void CDlg_Import_vCard::BuildControls() {
                 item->checkState(0) == Qt::Checked;
     });
 
-    auto* cardBox = new QGroupBox(tr("Selected card"), this);
+    auto* cardBox = WithId(new QGroupBox(tr("Selected card"), this), IDC_IMPORT_VCARD_STATIC_4);
     m_pNameChoices = WithId(new QComboBox(cardBox), IDC_IMPORT_VCARD_NAME_CHOICES);
     m_pNumberChoices = WithId(new QComboBox(cardBox), IDC_IMPORT_VCARD_NUMBER_CHOICES);
     m_pName =
@@ -121,7 +124,8 @@ void CDlg_Import_vCard::BuildControls() {
     cardForm->addRow(WithId(new QLabel(tr("Number:"), cardBox), IDC_IMPORT_VCARD_MSN_STATIC),
                      m_pNumber);
 
-    auto* entryBox = new QGroupBox(tr("For every imported entry"), this);
+    auto* entryBox =
+        WithId(new QGroupBox(tr("For every imported entry"), this), IDC_IMPORT_VCARD_ENTRY_FRAME);
     m_pInfo1 = FilteredEdit(entryBox, IDC_IMPORT_VCARD_INFO1, CharFilterValidator::IsNameChar,
                             kInfoLineLength);
     m_pInfo2 = FilteredEdit(entryBox, IDC_IMPORT_VCARD_INFO2, CharFilterValidator::IsNameChar,
@@ -152,6 +156,8 @@ void CDlg_Import_vCard::BuildControls() {
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Import"));
+    UiTextApply::SetId(buttons->button(QDialogButtonBox::Ok), IDOK);
+    UiTextApply::SetId(buttons->button(QDialogButtonBox::Cancel), IDCANCEL);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDlg_Import_vCard::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlg_Import_vCard::reject);
     auto* fileRow = new QHBoxLayout;
@@ -253,8 +259,13 @@ void CDlg_Import_vCard::UpdateItem(int card) {
     const Choice& choice = m_choices[static_cast<std::size_t>(card)];
     QSignalBlocker blocker(m_pCards);
     item->setCheckState(0, choice.m_bChecked ? Qt::Checked : Qt::Unchecked);
-    item->setText(0, choice.m_strName.isEmpty() ? tr("(no name)") : choice.m_strName);
-    item->setText(1, choice.m_strNumber.isEmpty() ? tr("(no usable number)") : choice.m_strNumber);
+    item->setText(0, choice.m_strName.isEmpty()
+                         ? UiTextApply::String(IDS_STR_IMPORT_VCARD_NO_NAME, tr("(no name)"))
+                         : choice.m_strName);
+    item->setText(
+        1, choice.m_strNumber.isEmpty()
+               ? UiTextApply::String(IDS_STR_IMPORT_VCARD_NO_NUMBER, tr("(no usable number)"))
+               : choice.m_strNumber);
 }
 
 int CDlg_Import_vCard::CurrentCard() const {
@@ -409,9 +420,13 @@ bool CDlg_Import_vCard::RunImport() {
     }
     if (entries.empty()) {
         prompts.showError(this, m_choices.empty()
-                                    ? tr("The file holds no card. Choose a vCard file.")
-                                    : tr("No ticked card has a name and a number. The "
-                                         "phonebook is unchanged."));
+                                    ? UiTextApply::String(IDS_STR_IMPORT_VCARD_NO_CARD,
+                                                          tr("The file holds no card. Choose a "
+                                                             "vCard file."))
+                                    : UiTextApply::String(IDS_STR_IMPORT_VCARD_NONE_TICKED,
+                                                          tr("No ticked card has a name and a "
+                                                             "number. The phonebook is "
+                                                             "unchanged.")));
         if (!report.Lines().empty())
             prompts.showReport(this, report);
         return false;

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 
 // The location settings for imported numbers: the telephone's country code and the digits that
@@ -18,6 +19,8 @@ public:
     QLineEdit* OutsideAccess() const { return m_pOutside; }
 
 private:
+    QLabel* Label(unsigned id, const QString& text);
+
     QLineEdit* m_pCountry;
     QLineEdit* m_pOutside;
 };

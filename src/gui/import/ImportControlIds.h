@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common_files/ResourceIds.h"
 #include "common_files/UiTextApply.h"
 
 #include <QWidget>
@@ -21,8 +22,6 @@ inline constexpr unsigned IDC_IMPORT_SEPARATOR = 1644;
 inline constexpr unsigned IDC_IMPORT_ENCODING = 1645;
 inline constexpr unsigned IDC_IMPORT_PREVIEW = 1646;
 inline constexpr unsigned IDC_IMPORT_DETECTED = 1647;
-inline constexpr unsigned IDC_IMPORT_BTN_LOCATION = 1648;
-inline constexpr unsigned IDC_IMPORT_APPEND = 1649;
 
 inline constexpr unsigned IDC_PREFIX_MSNEXT = 4811;
 inline constexpr unsigned IDC_PREFIX_COUNT = 4821;
@@ -40,7 +39,6 @@ inline constexpr unsigned IDC_IMPORT_VCARD_INFO1 = 9261;
 inline constexpr unsigned IDC_IMPORT_VCARD_INFO2 = 9262;
 inline constexpr unsigned IDC_IMPORT_VCARD_MELODY = 9268;
 inline constexpr unsigned IDC_IMPORT_VCARD_CARDS = 9272;
-inline constexpr unsigned IDC_IMPORT_VCARD_BTN_LOCATION = 9273;
 
 // Finds a dialog's control by its id.
 template <typename T> T* ControlOf(QWidget* dialog, unsigned id) {

@@ -30,14 +30,19 @@ QString Local(const std::string& text) {
 QString DeviceState(const std::string& device) {
     const SerialDevices::State state = SerialDevices::Inspect(device, false);
     if (!state.present)
-        return QCoreApplication::translate("CPpS_Comm", "not present");
-    QString text = QCoreApplication::translate("CPpS_Comm", "group %1").arg(Local(state.group));
+        return UiTextApply::String(IDS_STR_COMM_NOT_PRESENT,
+                                   QCoreApplication::translate("CPpS_Comm", "not present"));
+    QString text = UiTextApply::String(IDS_STR_COMM_GROUP,
+                                       QCoreApplication::translate("CPpS_Comm", "group %1"))
+                       .arg(Local(state.group));
     if (!state.target.empty() && state.target != device)
         text = Local(state.target) + QStringLiteral(", ") + text;
     if (!state.mayOpen)
-        text += QStringLiteral("; ") +
-                QCoreApplication::translate("CPpS_Comm", "you may not open it: %1")
-                    .arg(Local(SerialDevices::AccessAdvice(state)));
+        text +=
+            QStringLiteral("; ") +
+            UiTextApply::String(IDS_STR_COMM_MAY_NOT_OPEN,
+                                QCoreApplication::translate("CPpS_Comm", "you may not open it: %1"))
+                .arg(Local(SerialDevices::AccessAdvice(state)));
     return text;
 }
 

@@ -72,10 +72,33 @@ void LanguageTextsTest::initTestCase() {
 void LanguageTextsTest::germanPagesShowGermanTexts_data() {
     QTest::addColumn<QString>("picture");
     // The pages at the window's size (with the main window's menu, tool and status bars) and the
-    // dialogs of those pages.
-    for (const char* name : {"page_basic", "page_signal", "page_dial", "page_msn", "page_charges",
-                             "page_messaging", "page_dialfilter", "page_alarmcall",
-                             "page_answermachine", "msn_dialog", "dialog_answermachine_permsn"})
+    // dialogs of those pages; the import dialogs; the dialogs around a write.
+    for (const char* name : {"page_basic",
+                             "page_signal",
+                             "page_dial",
+                             "page_msn",
+                             "page_charges",
+                             "page_messaging",
+                             "page_dialfilter",
+                             "page_alarmcall",
+                             "page_answermachine",
+                             "msn_dialog",
+                             "dialog_answermachine_permsn",
+                             "mainwindow_comm",
+                             "mainwindow_module",
+                             "keydialog_dial",
+                             "keydialog_line",
+                             "keydialog_msn",
+                             "keydialog_macro",
+                             "import",
+                             "import_ex",
+                             "import_vcard",
+                             "location",
+                             "import_report",
+                             "changes_before_write",
+                             "compare",
+                             "about",
+                             "print_preview"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
