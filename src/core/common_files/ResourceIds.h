@@ -421,6 +421,9 @@ inline constexpr unsigned IDS_STR_SAFEWRITE_NOT_TAKEN = 754;
 inline constexpr unsigned IDS_STR_COMM_NOT_PRESENT = 755;
 inline constexpr unsigned IDS_STR_COMM_GROUP = 756;
 inline constexpr unsigned IDS_STR_COMM_MAY_NOT_OPEN = 757;
+// What a prefix rule would do to the phonebook.
+inline constexpr unsigned IDS_STR_PREFIX_EFFECT = 758;
+inline constexpr unsigned IDS_STR_PREFIX_KEPT_EMPTY = 759;
 
 // Controls, by dialog.
 // About box (IDD_ABOUTBOX).

@@ -396,6 +396,8 @@ constexpr UiSymbol kSymbols[] = {
     {kString, IDS_STR_COMM_NOT_PRESENT, "IDS_STR_COMM_NOT_PRESENT"},
     {kString, IDS_STR_COMM_GROUP, "IDS_STR_COMM_GROUP"},
     {kString, IDS_STR_COMM_MAY_NOT_OPEN, "IDS_STR_COMM_MAY_NOT_OPEN"},
+    {kString, IDS_STR_PREFIX_EFFECT, "IDS_STR_PREFIX_EFFECT"},
+    {kString, IDS_STR_PREFIX_KEPT_EMPTY, "IDS_STR_PREFIX_KEPT_EMPTY"},
 
     // Pop-up titles of the main menu.
     {kPopup, POPUP_IDR_MAINFRAME_1, "POPUP_IDR_MAINFRAME_1"},

@@ -2,6 +2,7 @@
 
 #include "app/CTF10CfApp.h"
 #include "common_files/ResourceIds.h"
+#include "common_files/UiString.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "docview/BackupFolder.h"
@@ -24,11 +25,11 @@ SafeWritePrompts SafeWritePrompts::Standard() {
         return dialog.exec() == QDialog::Accepted ? 1 : 0;
     };
     prompts.confirmChanges = [](QWidget* parent, const DocumentDiff& diff, bool& dontAskAgain) {
-        CDlg_Changes dialog(diff, CDlg_Changes::Use::ConfirmWrite,
-                            UiTextApply::String(IDS_STR_CHANGES_WRITE_HEADING,
-                                                CDlg_Changes::tr("The write changes these "
-                                                                 "settings on the telephone:")),
-                            parent);
+        CDlg_Changes dialog(
+            diff, CDlg_Changes::Use::ConfirmWrite,
+            UiString(IDS_STR_CHANGES_WRITE_HEADING, CDlg_Changes::tr("The write changes these "
+                                                                     "settings on the telephone:")),
+            parent);
         const bool write = dialog.exec() == QDialog::Accepted;
         dontAskAgain = dialog.DontAskAgain();
         return write;
@@ -66,8 +67,7 @@ bool SafeWriteGui::BeforeWrite(SafeWrite::Part part, const CData_All& document) 
     if (settings.m_bBackup) {
         haveTelephone = TakeBackup(part, document, *telephone);
         if (!haveTelephone &&
-            !m_prompts.askYesNo(m_pWindow,
-                                UiTextApply::String(IDS_STR_SAFEWRITE_NO_BACKUP,
+            !m_prompts.askYesNo(m_pWindow, UiString(IDS_STR_SAFEWRITE_NO_BACKUP,
                                                     QObject::tr("The telephone could not be read "
                                                                 "for a backup. Write without a "
                                                                 "backup?"))))
@@ -146,9 +146,9 @@ void SafeWriteGui::AfterWrite(SafeWrite::Part part, const CData_All& sent) {
     rollback.Restore();
     if (!read) {
         m_prompts.tell(m_pWindow, QMessageBox::Warning,
-                       UiTextApply::String(IDS_STR_SAFEWRITE_VERIFY_FAILED,
-                                           QObject::tr("The telephone was written, but reading "
-                                                       "it back to verify failed.")));
+                       UiString(IDS_STR_SAFEWRITE_VERIFY_FAILED,
+                                QObject::tr("The telephone was written, but reading "
+                                            "it back to verify failed.")));
         return;
     }
     DocumentDiff diff;
@@ -159,13 +159,13 @@ void SafeWriteGui::AfterWrite(SafeWrite::Part part, const CData_All& sent) {
     }
     if (diff.Empty()) {
         m_prompts.tell(m_pWindow, QMessageBox::Information,
-                       UiTextApply::String(IDS_STR_SAFEWRITE_VERIFIED,
-                                           QObject::tr("Verified: the telephone holds what was "
-                                                       "written.")));
+                       UiString(IDS_STR_SAFEWRITE_VERIFIED,
+                                QObject::tr("Verified: the telephone holds what was "
+                                            "written.")));
         return;
     }
-    QString text = UiTextApply::String(IDS_STR_SAFEWRITE_NOT_TAKEN,
-                                       QObject::tr("The telephone did not take these settings:"));
+    QString text = UiString(IDS_STR_SAFEWRITE_NOT_TAKEN,
+                            QObject::tr("The telephone did not take these settings:"));
     for (const std::string& line : DocumentCompare::TextLines(diff))
         text += "\n" + QString::fromUtf8(line.c_str());
     m_prompts.tell(m_pWindow, QMessageBox::Warning, text);

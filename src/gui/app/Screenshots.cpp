@@ -9,6 +9,7 @@
 #include "ScreenTexts.h"
 #include "common_files/CLanguageInfo.h"
 #include "common_files/ResourceIds.h"
+#include "common_files/UiString.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "docview/CDlg_Changes.h"
@@ -201,12 +202,12 @@ QPixmap ChangesList(CTF10CfGuiApp& app, CDlg_Changes::Use use, QWidget* parent) 
     DocumentCompare::Compare(app.App(), telephone, doc, {true, true, false}, diff, error);
     const QString heading =
         use == CDlg_Changes::Use::Compare
-            ? UiTextApply::String(IDS_STR_COMPARE_HEADING,
-                                  CDlg_Changes::tr("How the open document differs from %1:"))
+            ? UiString(IDS_STR_COMPARE_HEADING,
+                       CDlg_Changes::tr("How the open document differs from %1:"))
                   .arg(QStringLiteral("Reception.Qvl"))
-            : UiTextApply::String(IDS_STR_CHANGES_WRITE_HEADING,
-                                  CDlg_Changes::tr("The write changes these settings on the "
-                                                   "telephone:"));
+            : UiString(IDS_STR_CHANGES_WRITE_HEADING,
+                       CDlg_Changes::tr("The write changes these settings on the "
+                                        "telephone:"));
     CDlg_Changes dialog(diff, use, heading, parent);
     return WithCaption(dialog);
 }

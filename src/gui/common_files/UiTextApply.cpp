@@ -73,11 +73,6 @@ void ApplyToDialog(QWidget* window, unsigned dialogId, unsigned menu, const CUiT
     ApplyToControls(window, dialogId, store);
 }
 
-QString String(unsigned id, const QString& builtIn, const CUiTextStore& store) {
-    const std::string text = store.LoadString(id);
-    return text.empty() ? builtIn : Cp1252::ToQString(text);
-}
-
 void ApplyToMenu(QMenu* menu, const CUiTextStore& store) {
     for (QAction* action : menu->actions()) {
         if (QMenu* sub = action->menu()) {

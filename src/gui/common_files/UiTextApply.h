@@ -4,7 +4,6 @@
 
 class QMenu;
 class QObject;
-class QString;
 class QTabWidget;
 class QWidget;
 
@@ -35,9 +34,6 @@ void ApplyToMenu(QMenu* menu, const CUiTextStore& store = UiTexts());
 // The tab title of a page of the property sheet becomes the caption of its template.
 void ApplyToPropertyPage(QTabWidget* sheet, QWidget* page, unsigned templateId,
                          const CUiTextStore& store = UiTexts());
-
-// A string of the text store by its id; the built-in text when the store has none.
-QString String(unsigned id, const QString& builtIn, const CUiTextStore& store = UiTexts());
 
 // Asks whether to go on when the text file's signature does not match; true to continue.
 bool ConfirmTextSignature(QWidget* parent, const CUiTextStore& store = UiTexts());

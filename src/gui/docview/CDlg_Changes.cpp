@@ -1,6 +1,7 @@
 #include "docview/CDlg_Changes.h"
 
 #include "common_files/ResourceIds.h"
+#include "common_files/UiString.h"
 #include "common_files/UiTextApply.h"
 #include "docview/DocumentDiff.h"
 #include "platform/Cp1252.h"
@@ -19,22 +20,18 @@ QString Text(const std::string& cp1252) {
     return Cp1252::ToQString(cp1252);
 }
 
-QString String(unsigned id, const QString& builtIn) {
-    return UiTextApply::String(id, builtIn);
-}
-
 QString Shown(const std::string& value) {
-    return value.empty() ? String(IDS_STR_CHANGES_NONE, CDlg_Changes::tr("(none)")) : Text(value);
+    return value.empty() ? UiString(IDS_STR_CHANGES_NONE, CDlg_Changes::tr("(none)")) : Text(value);
 }
 
 QString KindText(PhonebookChange::Kind kind) {
     switch (kind) {
     case PhonebookChange::Kind::Added:
-        return String(IDS_STR_CHANGES_ADDED, CDlg_Changes::tr("added"));
+        return UiString(IDS_STR_CHANGES_ADDED, CDlg_Changes::tr("added"));
     case PhonebookChange::Kind::Removed:
-        return String(IDS_STR_CHANGES_REMOVED, CDlg_Changes::tr("removed"));
+        return UiString(IDS_STR_CHANGES_REMOVED, CDlg_Changes::tr("removed"));
     default:
-        return String(IDS_STR_CHANGES_CHANGED, CDlg_Changes::tr("changed"));
+        return UiString(IDS_STR_CHANGES_CHANGED, CDlg_Changes::tr("changed"));
     }
 }
 
@@ -49,9 +46,9 @@ CDlg_Changes::CDlg_Changes(const DocumentDiff& diff, Use use, const QString& hea
     setWindowTitle(use == Use::Compare ? tr("Compare") : tr("Changes to be written"));
     m_pHeading->setWordWrap(true);
     m_pList->setColumnCount(3);
-    m_pList->setHeaderLabels({String(IDS_STR_CHANGES_SETTING, tr("Setting")),
-                              String(IDS_STR_CHANGES_BEFORE, tr("Before")),
-                              String(IDS_STR_CHANGES_AFTER, tr("After"))});
+    m_pList->setHeaderLabels({UiString(IDS_STR_CHANGES_SETTING, tr("Setting")),
+                              UiString(IDS_STR_CHANGES_BEFORE, tr("Before")),
+                              UiString(IDS_STR_CHANGES_AFTER, tr("After"))});
     m_pList->setRootIsDecorated(true);
     m_pList->setUniformRowHeights(true);
     m_pList->header()->setSectionResizeMode(QHeaderView::Interactive);
@@ -95,11 +92,11 @@ void CDlg_Changes::Fill(const DocumentDiff& diff) {
     if (diff.phonebook.empty()) {
         if (diff.settings.empty())
             new QTreeWidgetItem(m_pList,
-                                {String(IDS_STR_CHANGES_NO_DIFFERENCES, tr("No differences"))});
+                                {UiString(IDS_STR_CHANGES_NO_DIFFERENCES, tr("No differences"))});
         return;
     }
     const QString summary =
-        String(IDS_STR_CHANGES_PHONEBOOK, tr("Phonebook: %1 added, %2 changed, %3 removed"))
+        UiString(IDS_STR_CHANGES_PHONEBOOK, tr("Phonebook: %1 added, %2 changed, %3 removed"))
             .arg(diff.Count(PhonebookChange::Kind::Added))
             .arg(diff.Count(PhonebookChange::Kind::Changed))
             .arg(diff.Count(PhonebookChange::Kind::Removed));

@@ -3,6 +3,7 @@
 #include "app/CTF10CfApp.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
+#include "common_files/UiString.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
@@ -190,9 +191,9 @@ bool DocumentCommands::FileCompare() {
         return false;
     }
     if (m_prompts.showChanges)
-        m_prompts.showChanges(m_pWindow, diff,
-                              UiTextApply::String(IDS_STR_COMPARE_HEADING,
-                                                  tr("How the open document differs from %1:"))
-                                  .arg(QFileInfo(path).fileName()));
+        m_prompts.showChanges(
+            m_pWindow, diff,
+            UiString(IDS_STR_COMPARE_HEADING, tr("How the open document differs from %1:"))
+                .arg(QFileInfo(path).fileName()));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "import/CDlg_ImportReport.h"
 
 #include "common_files/ResourceIds.h"
+#include "common_files/UiString.h"
 #include "common_files/UiTextApply.h"
 #include "import/ImportReport.h"
 
@@ -13,31 +14,27 @@
 
 namespace {
 
-QString Text(unsigned id, const QString& builtIn) {
-    return UiTextApply::String(id, builtIn);
-}
-
 QString SummaryText(const ImportReport& report, int refused) {
     const int imported = report.Imported();
     QString text =
         imported == 1
-            ? Text(IDS_STR_IMPORT_REPORT_ONE, CDlg_ImportReport::tr("1 entry imported."))
-            : Text(IDS_STR_IMPORT_REPORT_MANY, CDlg_ImportReport::tr("%1 entries imported."))
+            ? UiString(IDS_STR_IMPORT_REPORT_ONE, CDlg_ImportReport::tr("1 entry imported."))
+            : UiString(IDS_STR_IMPORT_REPORT_MANY, CDlg_ImportReport::tr("%1 entries imported."))
                   .arg(imported);
     text += QLatin1Char(' ');
     if (report.Lines().empty())
-        return text + Text(IDS_STR_IMPORT_REPORT_ALL_TAKEN,
-                           CDlg_ImportReport::tr("Every row was taken as it stands."));
-    return text + Text(IDS_STR_IMPORT_REPORT_REFUSED,
-                       CDlg_ImportReport::tr("%1 not imported; the list shows what was not "
-                                             "imported or was changed."))
+        return text + UiString(IDS_STR_IMPORT_REPORT_ALL_TAKEN,
+                               CDlg_ImportReport::tr("Every row was taken as it stands."));
+    return text + UiString(IDS_STR_IMPORT_REPORT_REFUSED,
+                           CDlg_ImportReport::tr("%1 not imported; the list shows what was not "
+                                                 "imported or was changed."))
                       .arg(refused);
 }
 
 // The reasons' strings follow the order of the reasons.
 QString ReasonText(ImportReport::Reason reason) {
-    return Text(IDS_STR_IMPORT_REASON_FIRST + static_cast<unsigned>(reason),
-                QString::fromStdString(ImportReport::ReasonText(reason)));
+    return UiString(IDS_STR_IMPORT_REASON_FIRST + static_cast<unsigned>(reason),
+                    QString::fromStdString(ImportReport::ReasonText(reason)));
 }
 
 } // namespace
@@ -55,10 +52,10 @@ CDlg_ImportReport::CDlg_ImportReport(const ImportReport& report, QWidget* parent
     m_pLines = new QTreeWidget(this);
     m_pLines->setObjectName(QStringLiteral("reportLines"));
     const bool cards = report.Unit() == "card";
-    m_pLines->setHeaderLabels({cards ? Text(IDS_STR_IMPORT_REPORT_CARD, tr("Card"))
-                                     : Text(IDS_STR_IMPORT_REPORT_LINE, tr("Line")),
-                               Text(IDS_STR_IMPORT_REPORT_REASON, tr("Reason")),
-                               Text(IDS_STR_IMPORT_REPORT_VALUE, tr("Value"))});
+    m_pLines->setHeaderLabels({cards ? UiString(IDS_STR_IMPORT_REPORT_CARD, tr("Card"))
+                                     : UiString(IDS_STR_IMPORT_REPORT_LINE, tr("Line")),
+                               UiString(IDS_STR_IMPORT_REPORT_REASON, tr("Reason")),
+                               UiString(IDS_STR_IMPORT_REPORT_VALUE, tr("Value"))});
     m_pLines->setRootIsDecorated(false);
     for (const auto& line : report.Lines()) {
         auto* item = new QTreeWidgetItem(m_pLines);

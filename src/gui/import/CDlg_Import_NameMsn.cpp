@@ -3,6 +3,7 @@
 #include "app/ProfileStore.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
+#include "common_files/UiString.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "import/CDlg_Location.h"
@@ -41,10 +42,6 @@ QString FileFilter(unsigned id, const QString& fallback) {
     const QString text = Cp1252::ToQString(LoadUiString(id));
     return text.isEmpty() ? fallback
                           : text.split(QLatin1Char('|')).value(0) + QStringLiteral(" (*.*)");
-}
-
-QString Text(unsigned id, const QString& builtIn) {
-    return UiTextApply::String(id, builtIn);
 }
 
 QLabel* Label(QWidget* parent, unsigned id, const QString& text) {
@@ -105,7 +102,7 @@ void CDlg_Import_NameMsn::Build(unsigned dialogId) {
     for (QComboBox* list : {m_pSeparator, m_pEncoding})
         connect(list, &QComboBox::currentIndexChanged, this, &CDlg_Import_NameMsn::Refresh);
     m_pDetected =
-        WithId(new QLabel(Text(IDS_STR_IMPORT_NO_FILE, tr("No file chosen yet.")), fileBox),
+        WithId(new QLabel(UiString(IDS_STR_IMPORT_NO_FILE, tr("No file chosen yet.")), fileBox),
                IDC_IMPORT_DETECTED, "detectedLabel");
     m_pDetected->setWordWrap(true);
     m_pPreview = WithId(new QTableWidget(fileBox), IDC_IMPORT_PREVIEW, "previewTable");
@@ -305,25 +302,26 @@ void CDlg_Import_NameMsn::ShowPreview(const ImportLayout& layout) {
 }
 
 QString CDlg_Import_NameMsn::DetectedText(const ImportLayout& layout) const {
-    const QString separator = layout.m_separator == '\t' ? Text(IDS_STR_IMPORT_BY_TAB, tr("tab"))
-                              : layout.m_separator == ';'
-                                  ? Text(IDS_STR_IMPORT_BY_SEMICOLON, tr("semicolon"))
-                                  : Text(IDS_STR_IMPORT_BY_COMMA, tr("comma"));
+    const QString separator =
+        layout.m_separator == '\t'  ? UiString(IDS_STR_IMPORT_BY_TAB, tr("tab"))
+        : layout.m_separator == ';' ? UiString(IDS_STR_IMPORT_BY_SEMICOLON, tr("semicolon"))
+                                    : UiString(IDS_STR_IMPORT_BY_COMMA, tr("comma"));
     QString text =
-        Text(IDS_STR_IMPORT_READ_AS, tr("Read as %1, separated by %2; %3."))
+        UiString(IDS_STR_IMPORT_READ_AS, tr("Read as %1, separated by %2; %3."))
             .arg(QString::fromStdString(ImportText::EncodingName(layout.m_encoding)), separator,
                  layout.m_columns.m_bHeader
-                     ? Text(IDS_STR_IMPORT_HEADER_ROW, tr("the first row is a header"))
-                     : Text(IDS_STR_IMPORT_NO_HEADER_ROW, tr("no header row")));
+                     ? UiString(IDS_STR_IMPORT_HEADER_ROW, tr("the first row is a header"))
+                     : UiString(IDS_STR_IMPORT_NO_HEADER_ROW, tr("no header row")));
     // The extended dialog names its columns itself.
     if (!m_pNameColumn)
         return text;
     if (layout.m_nNameColumn >= 0)
-        text += QLatin1Char(' ') + Text(IDS_STR_IMPORT_NAME_FROM, tr("Name from column %1."))
+        text += QLatin1Char(' ') + UiString(IDS_STR_IMPORT_NAME_FROM, tr("Name from column %1."))
                                        .arg(ColumnText(layout, layout.m_nNameColumn));
     if (layout.m_nNumberColumn >= 0)
-        text += QLatin1Char(' ') + Text(IDS_STR_IMPORT_NUMBER_FROM, tr("Number from column %1."))
-                                       .arg(ColumnText(layout, layout.m_nNumberColumn));
+        text +=
+            QLatin1Char(' ') + UiString(IDS_STR_IMPORT_NUMBER_FROM, tr("Number from column %1."))
+                                   .arg(ColumnText(layout, layout.m_nNumberColumn));
     return text;
 }
 
@@ -344,7 +342,8 @@ void CDlg_Import_NameMsn::accept() {
 bool CDlg_Import_NameMsn::RunImport() {
     ImportPrompts& prompts = ImportPrompts::Current();
     if (m_pFile->text().isEmpty()) {
-        prompts.showError(this, Text(IDS_STR_IMPORT_CHOOSE_FILE, tr("Choose the file to import.")));
+        prompts.showError(this,
+                          UiString(IDS_STR_IMPORT_CHOOSE_FILE, tr("Choose the file to import.")));
         return false;
     }
     CData_AllDialName& phonebook = m_data.m_DialNames;
@@ -365,9 +364,9 @@ bool CDlg_Import_NameMsn::RunImport() {
         return false;
     }
     if (result.m_entries.empty()) {
-        prompts.showError(this, Text(IDS_STR_IMPORT_NOTHING,
-                                     tr("No entry could be imported from %1. The phonebook is "
-                                        "unchanged."))
+        prompts.showError(this, UiString(IDS_STR_IMPORT_NOTHING,
+                                         tr("No entry could be imported from %1. The phonebook is "
+                                            "unchanged."))
                                     .arg(m_pFile->text()));
         if (!result.m_report.Lines().empty())
             prompts.showReport(this, result.m_report);
@@ -376,7 +375,7 @@ bool CDlg_Import_NameMsn::RunImport() {
     const int count = static_cast<int>(phonebook.GetCount());
     if (!append && count > 0 &&
         !prompts.confirm(
-            this, Text(IDS_STR_IMPORT_REPLACE_ASK, tr("Replace the %1 entries?")).arg(count)))
+            this, UiString(IDS_STR_IMPORT_REPLACE_ASK, tr("Replace the %1 entries?")).arg(count)))
         return false;
     PhonebookImport::ApplyEntries(phonebook, result.m_entries, append);
     prompts.showReport(this, result.m_report);

@@ -1,9 +1,8 @@
 #include "import/CDlg_Import_vCard.h"
-#include "common_files/UiString.h"
-#include "pages/MsnGoList.h"
 
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
+#include "common_files/UiString.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
@@ -14,6 +13,7 @@
 #include "import/ImportReport.h"
 #include "import/PhoneNameText.h"
 #include "pages/CharFilterValidator.h"
+#include "pages/MsnGoList.h"
 #include "phonetype/PhoneTypeProperties.h"
 #include "platform/Cp1252.h"
 #include "types/CData_Types.h"
@@ -90,8 +90,8 @@ void CDlg_Import_vCard::BuildControls() {
         WithId(new QPushButton(tr("Location..."), this), IDC_IMPORT_VCARD_BTN_LOCATION);
     connect(location, &QPushButton::clicked, this, &CDlg_Import_vCard::EditLocation);
     m_pCards = WithId(new QTreeWidget(this), IDC_IMPORT_VCARD_CARDS);
-    m_pCards->setHeaderLabels({UiTextApply::String(IDS_STR_DIALNAME_NAME, tr("Name")),
-                               UiTextApply::String(IDS_STR_IMPORT_VCARD_NUMBER, tr("Number"))});
+    m_pCards->setHeaderLabels({UiString(IDS_STR_DIALNAME_NAME, tr("Name")),
+                               UiString(IDS_STR_IMPORT_VCARD_NUMBER, tr("Number"))});
     m_pCards->setRootIsDecorated(false);
     m_pCards->setMinimumHeight(160);
     connect(m_pCards, &QTreeWidget::currentItemChanged, this, [this] { ShowCard(CurrentCard()); });
@@ -242,12 +242,11 @@ void CDlg_Import_vCard::UpdateItem(int card) {
     QSignalBlocker blocker(m_pCards);
     item->setCheckState(0, choice.m_bChecked ? Qt::Checked : Qt::Unchecked);
     item->setText(0, choice.m_strName.isEmpty()
-                         ? UiTextApply::String(IDS_STR_IMPORT_VCARD_NO_NAME, tr("(no name)"))
+                         ? UiString(IDS_STR_IMPORT_VCARD_NO_NAME, tr("(no name)"))
                          : choice.m_strName);
-    item->setText(
-        1, choice.m_strNumber.isEmpty()
-               ? UiTextApply::String(IDS_STR_IMPORT_VCARD_NO_NUMBER, tr("(no usable number)"))
-               : choice.m_strNumber);
+    item->setText(1, choice.m_strNumber.isEmpty()
+                         ? UiString(IDS_STR_IMPORT_VCARD_NO_NUMBER, tr("(no usable number)"))
+                         : choice.m_strNumber);
 }
 
 int CDlg_Import_vCard::CurrentCard() const {
@@ -401,14 +400,13 @@ bool CDlg_Import_vCard::RunImport() {
             report.Add(position, Reason::NameShortened, original);
     }
     if (entries.empty()) {
-        prompts.showError(this, m_choices.empty()
-                                    ? UiTextApply::String(IDS_STR_IMPORT_VCARD_NO_CARD,
-                                                          tr("The file holds no card. Choose a "
-                                                             "vCard file."))
-                                    : UiTextApply::String(IDS_STR_IMPORT_VCARD_NONE_TICKED,
-                                                          tr("No ticked card has a name and a "
-                                                             "number. The phonebook is "
-                                                             "unchanged.")));
+        prompts.showError(this, m_choices.empty() ? UiString(IDS_STR_IMPORT_VCARD_NO_CARD,
+                                                             tr("The file holds no card. Choose a "
+                                                                "vCard file."))
+                                                  : UiString(IDS_STR_IMPORT_VCARD_NONE_TICKED,
+                                                             tr("No ticked card has a name and a "
+                                                                "number. The phonebook is "
+                                                                "unchanged.")));
         if (!report.Lines().empty())
             prompts.showReport(this, report);
         return false;

@@ -1,6 +1,7 @@
 #include "import/CDlg_Location.h"
 
 #include "common_files/ResourceIds.h"
+#include "common_files/UiString.h"
 #include "common_files/UiTextApply.h"
 #include "pages/CharFilterValidator.h"
 #include "types/CData_Types.h"
@@ -26,7 +27,7 @@ CDlg_Location::CDlg_Location(const LocationSettings& settings, QWidget* parent) 
     m_pCountry->setValidator(
         new CharFilterValidator([](unsigned char c) { return CData_Types::IsNumChar(c) != 0; },
                                 LocationSettings::kMaxCountryCode, m_pCountry));
-    m_pCountry->setPlaceholderText(UiTextApply::String(IDS_STR_LOCATION_EXAMPLE, tr("e.g. 49")));
+    m_pCountry->setPlaceholderText(UiString(IDS_STR_LOCATION_EXAMPLE, tr("e.g. 49")));
     m_pOutside = new QLineEdit(QString::fromStdString(settings.m_strOutsideAccess), this);
     m_pOutside->setObjectName(QStringLiteral("outsideAccessEdit"));
     m_pOutside->setValidator(

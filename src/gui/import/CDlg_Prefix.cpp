@@ -1,6 +1,7 @@
 #include "import/CDlg_Prefix.h"
 
 #include "common_files/ResourceIds.h"
+#include "common_files/UiString.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_AllDialName.h"
 #include "import/ImportControlIds.h"
@@ -121,10 +122,12 @@ void CDlg_Prefix::UpdateControls() {
     m_pLength2->setEnabled(insert);
     m_pLength2Label->setEnabled(insert);
     const PrefixRules::Effect effect = rules.Preview(m_phonebook);
-    QString text = tr("%n of the phonebook's numbers will change.", nullptr, effect.m_nChanged);
+    QString text = UiString(IDS_STR_PREFIX_EFFECT, tr("%1 of the phonebook's numbers will change."))
+                       .arg(effect.m_nChanged);
     if (effect.m_nKeptEmpty > 0)
-        text += QLatin1Char(' ') + tr("%n numbers stay as they are: the rule would leave them "
-                                      "empty.",
-                                      nullptr, effect.m_nKeptEmpty);
+        text += QLatin1Char(' ') + UiString(IDS_STR_PREFIX_KEPT_EMPTY,
+                                            tr("%1 numbers stay as they are: the rule would "
+                                               "leave them empty."))
+                                       .arg(effect.m_nKeptEmpty);
     m_pEffect->setText(text);
 }

@@ -3,6 +3,7 @@
 #include "app/CTF10CfApp.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
+#include "common_files/UiString.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "docview/TransferCommands.h"
@@ -30,19 +31,18 @@ QString Local(const std::string& text) {
 QString DeviceState(const std::string& device) {
     const SerialDevices::State state = SerialDevices::Inspect(device, false);
     if (!state.present)
-        return UiTextApply::String(IDS_STR_COMM_NOT_PRESENT,
-                                   QCoreApplication::translate("CPpS_Comm", "not present"));
-    QString text = UiTextApply::String(IDS_STR_COMM_GROUP,
-                                       QCoreApplication::translate("CPpS_Comm", "group %1"))
-                       .arg(Local(state.group));
+        return UiString(IDS_STR_COMM_NOT_PRESENT,
+                        QCoreApplication::translate("CPpS_Comm", "not present"));
+    QString text =
+        UiString(IDS_STR_COMM_GROUP, QCoreApplication::translate("CPpS_Comm", "group %1"))
+            .arg(Local(state.group));
     if (!state.target.empty() && state.target != device)
         text = Local(state.target) + QStringLiteral(", ") + text;
     if (!state.mayOpen)
-        text +=
-            QStringLiteral("; ") +
-            UiTextApply::String(IDS_STR_COMM_MAY_NOT_OPEN,
-                                QCoreApplication::translate("CPpS_Comm", "you may not open it: %1"))
-                .arg(Local(SerialDevices::AccessAdvice(state)));
+        text += QStringLiteral("; ") +
+                UiString(IDS_STR_COMM_MAY_NOT_OPEN,
+                         QCoreApplication::translate("CPpS_Comm", "you may not open it: %1"))
+                    .arg(Local(SerialDevices::AccessAdvice(state)));
     return text;
 }
 

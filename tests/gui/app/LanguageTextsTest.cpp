@@ -17,8 +17,13 @@ const QSet<QString> kSameInBothLanguages = {
     QStringLiteral("OK"),       QStringLiteral("MSN"),     QStringLiteral("Name"),
     QStringLiteral("Limit"),    QStringLiteral("Headset"), QStringLiteral("Version:"),
     QStringLiteral("USB"),      QStringLiteral("PIN"),     QStringLiteral("LCR"),
-    QStringLiteral("Standard"),
+    QStringLiteral("Standard"), QStringLiteral("Name:"),   QStringLiteral("MSN:"),
+    QStringLiteral("Keypad"),   QStringLiteral("KM2"),
 };
+
+// Controls that show the edition's identity or the file's own words: the about text (the
+// product's name and maker) and the column titles of the import file.
+const QStringList kValueControls = {QStringLiteral("#9271"), QStringLiteral("#1646/")};
 
 // Place in the window -> text, from one texts file of the screenshots.
 QHash<QString, QString> ReadTexts(const QString& path) {
@@ -40,6 +45,9 @@ bool IsFixedText(const QString& place, const QString& text) {
     static const QRegularExpression listEntry(QStringLiteral("/i\\d+$"));
     static const QRegularExpression msnName(QStringLiteral("^MSN \\d+$"));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2}"));
+    for (const QString& control : kValueControls)
+        if (place.contains(control))
+            return false;
     return !listEntry.match(place).hasMatch() && !msnName.match(text).hasMatch() &&
            word.match(text).hasMatch() && !kSameInBothLanguages.contains(text.trimmed());
 }

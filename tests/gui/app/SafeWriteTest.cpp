@@ -1,5 +1,7 @@
 #include "GuiDocumentScope.h"
 #include "app/SafeWriteGui.h"
+#include "common_files/ResourceIds.h"
+#include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "docview/CDlg_Changes.h"
 #include "docview/CTF10CfView.h"
@@ -177,6 +179,10 @@ private slots:
         QCOMPARE(dialog.RowCount(), 1);
         QCOMPARE(dialog.List()->topLevelItem(0)->child(0)->text(1), QString("Reception"));
         QCOMPARE(dialog.List()->topLevelItem(0)->child(0)->text(2), QString("Office"));
+        // F1 opens the help topic of the dialog's id: the comparison's, or the write's list.
+        QCOMPARE(dialog.property(UiTextApply::kDialogIdProperty).toUInt(), IDD_DLG_COMPARE);
+        const CDlg_Changes write(kept, CDlg_Changes::Use::ConfirmWrite, heading);
+        QCOMPARE(write.property(UiTextApply::kDialogIdProperty).toUInt(), IDD_DLG_CHANGES);
     }
 };
 
