@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 DocumentScope::DocumentScope(const std::string& edition) {
-    const std::string file =
-        std::string(TF10_RESOURCES_DIR) + "/editions/" + edition + "/strings.txt";
-    EXPECT_EQ(m_strings.LoadFile(file), 1) << file;
+    // As the program does: the strings every edition shares, then the edition's own.
+    const std::string folder = std::string(TF10_RESOURCES_DIR) + "/editions/" + edition;
+    EXPECT_EQ(m_strings.LoadEdition(folder), 1) << folder;
     m_strings.Insert(IDR_MAINFRAME, "TF10 Configurator\nUntitled\nTF10Cf");
     m_strings.Insert(IDS_STR_DOC_EXT, "Qvl");
     SetStringSource(&m_strings);
