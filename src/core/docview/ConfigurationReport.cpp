@@ -425,8 +425,8 @@ std::string Html(const std::vector<Section>& sections, const std::string& title)
         if (!section.settings.empty()) {
             html << "<table cellspacing=\"0\" cellpadding=\"2\">\n";
             for (const auto& [name, value] : section.settings)
-                html << "<tr><td>" << Escaped(name) << "</td><td>" << Escaped(value)
-                     << "</td></tr>\n";
+                html << "<tr><td style=\"padding-right: 12px\">" << Escaped(name) << "</td><td>"
+                     << Escaped(value) << "</td></tr>\n";
             html << "</table>\n";
         }
         for (const Table& table : section.tables)
