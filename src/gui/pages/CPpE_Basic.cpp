@@ -1,4 +1,5 @@
 #include "pages/CPpE_Basic.h"
+#include "common_files/UiString.h"
 
 #include "app/CTF10CfApp.h"
 #include "common_files/ResourceIds.h"
@@ -78,12 +79,6 @@ constexpr PhoneTypeEntry kPhoneTypes[] = {
     {kPhoneTX22, 186, &PhoneTypeProperties::m_bPhoneTypeTX22},
     {kPhoneTX22U, 188, &PhoneTypeProperties::m_bPhoneTypeTX22U},
 };
-
-// A text of the language file, or the fallback when the file has none.
-QString UiString(unsigned id, const QString& fallback) {
-    const std::string text = LoadUiString(id);
-    return text.empty() ? fallback : Cp1252::ToQString(text);
-}
 
 using PageControls::FillChoices;
 
