@@ -27,30 +27,14 @@ using ShellCommand::ReadFile;
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using ShellCommand::Result;
 
 class HostileInput : public ::testing::Test {
 protected:
     // Runs tf10ctl in the test's folder, after the shell commands in prefix (limits, variables);
     // killed after 30 seconds (exit code 137).
     Result Run(const std::vector<std::string>& arguments, const std::string& prefix = {}) const {
-        std::string command = "cd " + Quoted(m_dir.string()) + " && " + prefix +
-                              " timeout -s KILL 30 " + Quoted(TF10CTL);
-        for (const std::string& argument : arguments)
-            command += " " + Quoted(argument);
-        const fs::path out = m_dir / ".stdout";
-        const fs::path err = m_dir / ".stderr";
-        command += " </dev/null >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
-        const int status = std::system(command.c_str());
-        Result result;
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = ReadFile(out);
-        result.err = ReadFile(err);
-        return result;
+        return ShellCommand::RunInFolder(m_dir, prefix + " timeout -s KILL 30", TF10CTL, arguments);
     }
 
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }

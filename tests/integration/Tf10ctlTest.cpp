@@ -26,11 +26,7 @@ using ShellCommand::ReadFile;
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using ShellCommand::Result;
 
 class Tf10ctl : public ::testing::Test {
 protected:
@@ -39,19 +35,7 @@ protected:
     // The same with environment assignments (NAME=VALUE ..., already quoted) before it.
     Result RunWith(const std::string& environment,
                    const std::vector<std::string>& arguments) const {
-        std::string command =
-            "cd " + Quoted(m_dir.string()) + " && " + environment + " " + Quoted(TF10CTL);
-        for (const std::string& argument : arguments)
-            command += " " + Quoted(argument);
-        const fs::path out = m_dir / ".stdout";
-        const fs::path err = m_dir / ".stderr";
-        command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
-        const int status = std::system(command.c_str());
-        Result result;
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = ReadFile(out);
-        result.err = ReadFile(err);
-        return result;
+        return ShellCommand::RunInFolder(m_dir, environment, TF10CTL, arguments);
     }
 
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }

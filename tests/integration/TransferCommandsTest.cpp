@@ -264,11 +264,7 @@ private:
     int m_output = -1;
 };
 
-struct ToolResult {
-    int exitCode = -1;
-    std::string err;
-    std::string out;
-};
+using ToolResult = ShellCommand::Result;
 
 class TransferCommands : public ::testing::Test {
 protected:
@@ -285,13 +281,7 @@ protected:
 
     // Runs tf10ctl to its end in the test's folder.
     ToolResult Tool(const std::vector<std::string>& arguments) const {
-        std::string command = "cd " + Quoted(m_dir.string()) + " && " + Quoted(TF10CTL);
-        for (const std::string& argument : arguments)
-            command += " " + Quoted(argument);
-        command += " 2>" + Quoted(Path(".stderr")) + " >" + Quoted(Path(".stdout"));
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(Path(".stderr")),
-                ReadFile(Path(".stdout"))};
+        return ShellCommand::RunInFolder(m_dir, "", TF10CTL, arguments);
     }
 
     // A transfer command on the emulator's endpoint. The emulator listens again shortly after

@@ -31,17 +31,11 @@ int RunConvert(const std::vector<std::string>& arguments) {
     if (args.Positionals().size() != 1 || !args.Has("-o"))
         return Fail(kExitUsage, "convert needs DOC and -o OUT (see tf10ctl convert --help)");
     const std::string& input = args.Positionals()[0];
-    if (!DocumentFiles::CheckReadable(input, error))
-        return Fail(kExitFailure, error);
-
     ToolSession session;
-    if (!session.LoadEditionFor(input, args.Value("--edition"), error))
+    const auto data = session.OpenDocument(input, args.Value("--edition"), error);
+    if (!data)
         return Fail(kExitFailure, error);
-    CTF10CfApp& app = session.App();
-    auto data = std::make_unique<CData_All>(app.NewDataSetDefaults());
-    if (!DocumentFiles::Read(input, *data, app.Documents(), error))
-        return Fail(kExitFailure, error);
-    if (!DocumentFiles::Write(args.Value("-o"), *data, app.Documents(), error))
+    if (!DocumentFiles::Write(args.Value("-o"), *data, session.App().Documents(), error))
         return Fail(kExitFailure, error);
     return kExitOk;
 }

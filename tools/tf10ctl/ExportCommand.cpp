@@ -45,14 +45,9 @@ int RunExport(const std::vector<std::string>& arguments) {
         format = *named;
     }
     const std::string& input = args.Positionals()[0];
-    if (!DocumentFiles::CheckReadable(input, error))
-        return Fail(kExitFailure, error);
     ToolSession session;
-    if (!session.LoadEditionFor(input, args.Value("--edition"), error))
-        return Fail(kExitFailure, error);
-    CTF10CfApp& app = session.App();
-    auto data = std::make_unique<CData_All>(app.NewDataSetDefaults());
-    if (!DocumentFiles::Read(input, *data, app.Documents(), error))
+    const auto data = session.OpenDocument(input, args.Value("--edition"), error);
+    if (!data)
         return Fail(kExitFailure, error);
     if (!PhonebookExport::Write(data->m_DialNames, output, format))
         return Fail(kExitFailure, output + ": the file could not be written");

@@ -66,15 +66,9 @@ int RunInfo(const std::vector<std::string>& arguments) {
     if (args.Positionals().size() != 1)
         return Fail(kExitUsage, "info needs one document (see tf10ctl info --help)");
     const std::string& input = args.Positionals()[0];
-    if (!DocumentFiles::CheckReadable(input, error))
-        return Fail(kExitFailure, error);
-
     ToolSession session;
-    if (!session.LoadEditionFor(input, args.Value("--edition"), error))
-        return Fail(kExitFailure, error);
-    CTF10CfApp& app = session.App();
-    auto data = std::make_unique<CData_All>(app.NewDataSetDefaults());
-    if (!DocumentFiles::Read(input, *data, app.Documents(), error))
+    const auto data = session.OpenDocument(input, args.Value("--edition"), error);
+    if (!data)
         return Fail(kExitFailure, error);
     PrintInfo(*data);
     return kExitOk;

@@ -47,13 +47,8 @@ int OpenDocument(const std::vector<std::string>& arguments, const char* usage,
     if (args.Positionals().size() != 1)
         return Fail(kExitUsage, "one document is needed (see --help)");
     const std::string& input = args.Positionals()[0];
-    if (!DocumentFiles::CheckReadable(input, error))
-        return Fail(kExitFailure, error);
-    if (!session.LoadEditionFor(input, args.Value("--edition"), error))
-        return Fail(kExitFailure, error);
-    CTF10CfApp& app = session.App();
-    data = std::make_unique<CData_All>(app.NewDataSetDefaults());
-    if (!DocumentFiles::Read(input, *data, app.Documents(), error))
+    data = session.OpenDocument(input, args.Value("--edition"), error);
+    if (!data)
         return Fail(kExitFailure, error);
     return 0;
 }

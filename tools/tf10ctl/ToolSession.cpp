@@ -48,6 +48,17 @@ bool ToolSession::LoadEditionFor(const std::string& document, const std::string&
     return true;
 }
 
+std::unique_ptr<CData_All> ToolSession::OpenDocument(const std::string& path,
+                                                     const std::string& editionFolder,
+                                                     std::string& error) {
+    if (!DocumentFiles::CheckReadable(path, error) || !LoadEditionFor(path, editionFolder, error))
+        return nullptr;
+    auto data = std::make_unique<CData_All>(m_app.NewDataSetDefaults());
+    if (!DocumentFiles::Read(path, *data, m_app.Documents(), error))
+        return nullptr;
+    return data;
+}
+
 std::string ToolSession::EditionFolder(const std::string& name) {
     return ProgramFiles::Directory().toStdString() + "/editions/" + name;
 }

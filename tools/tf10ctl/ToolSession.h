@@ -4,6 +4,7 @@
 #include "data/CData_All.h"
 #include "platform/EditionResources.h"
 
+#include <memory>
 #include <string>
 
 // The program-wide state one command works in: the edition's strings as the string source and
@@ -23,6 +24,11 @@ public:
     // fields are read), else the default edition. Serves every part the document holds besides
     // the edition's own, so that nothing of the document is dropped.
     bool LoadEditionFor(const std::string& document, const std::string& folder, std::string& error);
+
+    // An existing document, read with the edition LoadEditionFor chooses; null with a message
+    // when the file cannot be read, the edition cannot be loaded or the file is no document.
+    std::unique_ptr<CData_All> OpenDocument(const std::string& path,
+                                            const std::string& editionFolder, std::string& error);
 
     CTF10CfApp& App() { return m_app; }
 

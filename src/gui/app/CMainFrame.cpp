@@ -1,4 +1,5 @@
 #include "CMainFrame.h"
+#include "common_files/UiString.h"
 
 #include "PhonebookFile.h"
 #include "app/CTF10CfApp.h"
@@ -48,11 +49,6 @@ constexpr char kBarStateKey[] = "State";
 constexpr int kToolTipMax = 80;
 
 // A string of the text store or the edition, or the built-in text when neither has one.
-QString UiString(unsigned id, const QString& builtIn) {
-    const std::string text = LoadUiString(id);
-    return text.empty() ? builtIn : Cp1252::ToQString(text);
-}
-
 // The part of a command's string after its first line feed: the tool tip.
 QString ToolTipOf(unsigned commandId) {
     const QString text = Cp1252::ToQString(LoadUiString(commandId));

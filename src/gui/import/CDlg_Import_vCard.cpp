@@ -1,4 +1,6 @@
 #include "import/CDlg_Import_vCard.h"
+#include "common_files/UiString.h"
+#include "pages/MsnGoList.h"
 
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
@@ -44,10 +46,6 @@ template <typename T> T* WithId(T* widget, unsigned id) {
     UiTextApply::SetId(widget, id);
     widget->setObjectName(QStringLiteral("control%1").arg(id));
     return widget;
-}
-
-QString UiString(unsigned id) {
-    return Cp1252::ToQString(LoadUiString(id));
 }
 
 QLineEdit* FilteredEdit(QWidget* parent, unsigned id, CharFilterValidator::CharTest test,
@@ -172,23 +170,7 @@ void CDlg_Import_vCard::BuildControls() {
 }
 
 void CDlg_Import_vCard::FillMsnGoList() {
-    m_pMsnGo->clear();
-    if (!Props().HasMsnSelection()) {
-        m_pMsnGo->setEnabled(false);
-        m_pMsnGoLabel->setEnabled(false);
-        return;
-    }
-    m_pMsnGo->addItem(UiString(IDS_STR_DIALNAME_DEFAULTMSN));
-    const int count = std::min<int>(Props().m_nMsnCount, CData_AllCfg::kMsnParas);
-    for (int i = 0; i < count; ++i) {
-        const CData_MsnPara& msn = m_data.m_Cfg.m_MsnPara[static_cast<std::size_t>(i)];
-        if (msn.m_strMsn.empty())
-            m_pMsnGo->addItem(i == 9 ? QStringLiteral("MSN10")
-                                     : QStringLiteral("MSN-%1").arg(i + 1));
-        else
-            m_pMsnGo->addItem(Cp1252::ToQString(msn.m_strTxt) + QStringLiteral(" (") +
-                              Cp1252::ToQString(msn.m_strMsn) + QStringLiteral(")"));
-    }
+    MsnGoList::Fill(*m_pMsnGo, *m_pMsnGoLabel, m_data.m_Cfg);
 }
 
 void CDlg_Import_vCard::FillMelodyList() {

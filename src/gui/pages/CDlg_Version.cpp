@@ -1,4 +1,5 @@
 #include "pages/CDlg_Version.h"
+#include "common_files/UiString.h"
 
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
@@ -45,11 +46,6 @@ constexpr PhoneTypeEntry kPhoneTypes[] = {
 
 constexpr int kCountryCodes[] = {0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 14, 18, 255};
 constexpr int kOemTypes = 9;
-
-QString UiString(unsigned id, const QString& fallback) {
-    const std::string text = LoadUiString(id);
-    return text.empty() ? fallback : Cp1252::ToQString(text);
-}
 
 bool IsDigit(unsigned char c) {
     return CData_Types::IsNumChar(c) != 0;

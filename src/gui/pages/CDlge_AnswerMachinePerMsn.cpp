@@ -1,4 +1,5 @@
 #include "pages/CDlge_AnswerMachinePerMsn.h"
+#include "common_files/UiString.h"
 
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
@@ -39,11 +40,6 @@ constexpr unsigned kTimeTypeDayLabel = IDC_PERMSN_TIMETYPEDAY_STATIC;
 constexpr unsigned kDayAnnounceLabel = IDC_PERMSN_DAYANNOUNCE_STATIC;
 constexpr unsigned kDayTimeType1Label = IDC_PERMSN_DAYTIMETYPE1_STATIC;
 constexpr unsigned kDayTimeType2Label = IDC_PERMSN_DAYTIMETYPE2_STATIC;
-
-QString UiString(unsigned id, const QString& fallback) {
-    const std::string text = LoadUiString(id);
-    return text.empty() ? fallback : Cp1252::ToQString(text);
-}
 
 QString TwoDigits(int value) {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));

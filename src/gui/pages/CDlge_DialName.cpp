@@ -1,4 +1,6 @@
 #include "pages/CDlge_DialName.h"
+#include "common_files/UiString.h"
+#include "pages/MsnGoList.h"
 
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
@@ -37,10 +39,6 @@ void StandardMessage(QWidget* dialog, QMessageBox::Icon icon, const QString& tex
 CPropertyPageBase::MessageHandler& Handler() {
     static CPropertyPageBase::MessageHandler handler = StandardMessage;
     return handler;
-}
-
-QString UiString(unsigned id) {
-    return Cp1252::ToQString(LoadUiString(id));
 }
 
 QLineEdit* FilteredEdit(QWidget* parent, const char* name, CharFilterValidator::CharTest test,
@@ -150,23 +148,7 @@ void CDlge_DialName::LoadFromEntry() {
 }
 
 void CDlge_DialName::FillMsnGoList() {
-    m_pMsnGo->clear();
-    if (!Props().HasMsnSelection()) {
-        m_pMsnGo->setEnabled(false);
-        m_pMsnGoLabel->setEnabled(false);
-        return;
-    }
-    m_pMsnGo->addItem(UiString(IDS_STR_DIALNAME_DEFAULTMSN));
-    const int count = std::min<int>(Props().m_nMsnCount, CData_AllCfg::kMsnParas);
-    for (int i = 0; i < count; ++i) {
-        const CData_MsnPara& msn = m_data.m_Cfg.m_MsnPara[static_cast<std::size_t>(i)];
-        if (msn.m_strMsn.empty())
-            m_pMsnGo->addItem(i == 9 ? QStringLiteral("MSN10")
-                                     : QStringLiteral("MSN-%1").arg(i + 1));
-        else
-            m_pMsnGo->addItem(Cp1252::ToQString(msn.m_strTxt) + QStringLiteral(" (") +
-                              Cp1252::ToQString(msn.m_strMsn) + QStringLiteral(")"));
-    }
+    MsnGoList::Fill(*m_pMsnGo, *m_pMsnGoLabel, m_data.m_Cfg);
     m_pMsnGo->setCurrentIndex(m_entry.m_nMsnGo < m_pMsnGo->count() ? m_entry.m_nMsnGo : 0);
 }
 

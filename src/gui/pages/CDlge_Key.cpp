@@ -1,4 +1,5 @@
 #include "pages/CDlge_Key.h"
+#include "common_files/UiString.h"
 
 #include "common_files/KeyResourceIds.h"
 #include "common_files/ResourceIds.h"
@@ -38,10 +39,6 @@ constexpr int kStatusInfoCount = 10;
 constexpr int kChannelDigits = 9;
 constexpr int kBcdLimit = 100;
 constexpr int kIntNumberPlanFour = 3;
-
-QString UiString(unsigned id) {
-    return Cp1252::ToQString(LoadUiString(id));
-}
 
 // The name of a use: strings 220 to 237 for the codes 1 to 18, 462 on for the others.
 QString UseName(int keyUse) {

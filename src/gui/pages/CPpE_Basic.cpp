@@ -1,4 +1,5 @@
 #include "pages/CPpE_Basic.h"
+#include "common_files/UiString.h"
 
 #include "app/CTF10CfApp.h"
 #include "common_files/ResourceIds.h"
@@ -79,11 +80,6 @@ constexpr PhoneTypeEntry kPhoneTypes[] = {
 };
 
 // A text of the language file, or the fallback when the file has none.
-QString UiString(unsigned id, const QString& fallback) {
-    const std::string text = LoadUiString(id);
-    return text.empty() ? fallback : Cp1252::ToQString(text);
-}
-
 std::string ToData(const QLineEdit* edit) {
     return Cp1252::FromQString(edit->text());
 }

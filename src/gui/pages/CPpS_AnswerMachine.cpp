@@ -1,4 +1,5 @@
 #include "pages/CPpS_AnswerMachine.h"
+#include "common_files/UiString.h"
 
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
@@ -37,11 +38,6 @@ constexpr int kVisibleRows = 11;
 constexpr int kMargin = 20;
 constexpr int kDeflectionModes = 4;
 constexpr int kQualities = 3;
-
-QString UiString(unsigned id, const QString& fallback) {
-    const std::string text = LoadUiString(id);
-    return text.empty() ? fallback : Cp1252::ToQString(text);
-}
 
 QLabel* NewLabel(unsigned id, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);

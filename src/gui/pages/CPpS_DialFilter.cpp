@@ -1,4 +1,5 @@
 #include "pages/CPpS_DialFilter.h"
+#include "common_files/UiString.h"
 
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
@@ -15,10 +16,6 @@
 #include <QLabel>
 
 namespace {
-
-QString UiString(unsigned id) {
-    return Cp1252::ToQString(LoadUiString(id));
-}
 
 } // namespace
 

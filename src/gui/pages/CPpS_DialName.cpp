@@ -1,4 +1,5 @@
 #include "pages/CPpS_DialName.h"
+#include "common_files/UiString.h"
 
 #include "app/CTF10CfApp.h"
 #include "common_files/ResourceIds.h"
@@ -27,10 +28,6 @@ constexpr int kInfoTextColumn = 6;
 CPpS_DialName::DialogRunner& Runner() {
     static CPpS_DialName::DialogRunner runner = [](QDialog& dialog) { return dialog.exec(); };
     return runner;
-}
-
-QString UiString(unsigned id) {
-    return Cp1252::ToQString(LoadUiString(id));
 }
 
 // The other letter case of a character, for the letters the telephone has in both cases.

@@ -1,4 +1,5 @@
 #include "pages/CPpS_DialVip.h"
+#include "common_files/UiString.h"
 
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
@@ -15,10 +16,6 @@
 namespace {
 
 constexpr unsigned kListId = 1251;
-
-QString UiString(unsigned id) {
-    return Cp1252::ToQString(LoadUiString(id));
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "pages/KeyListPage.h"
+#include "common_files/UiString.h"
 
 #include "common_files/KeyResourceIds.h"
 #include "common_files/ResourceIds.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr int kColumnsWithLabels = 4;
 constexpr int kButtonGap = 8;
-
-QString UiString(unsigned id) {
-    return Cp1252::ToQString(LoadUiString(id));
-}
 
 // The text of an MSN list entry: the MSN's name and number, or "MSN-n" for one without number.
 QString MsnEntry(const CData_MsnPara& msn, int i) {

@@ -1,4 +1,5 @@
 #include "pages/PageControls.h"
+#include "common_files/UiString.h"
 
 #include "common_files/StringSource.h"
 #include "common_files/UiTextApply.h"
@@ -14,11 +15,6 @@
 #include <QSlider>
 
 namespace PageControls {
-
-QString UiString(unsigned id, const QString& fallback) {
-    const std::string text = LoadUiString(id);
-    return text.empty() ? fallback : Cp1252::ToQString(text);
-}
 
 QLabel* NewLabel(QWidget* parent, unsigned id, const QString& text) {
     auto* label = new QLabel(text, parent);

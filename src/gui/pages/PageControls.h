@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common_files/UiString.h"
 #include <QString>
 #include <initializer_list>
 
@@ -17,8 +18,8 @@ class QWidget;
 // that the language texts and the tests find it.
 namespace PageControls {
 
-// A text of the user-interface texts, or the fallback when there is none.
-QString UiString(unsigned id, const QString& fallback);
+// The pages name texts as PageControls::UiString too.
+using ::UiString;
 
 QLabel* NewLabel(QWidget* parent, unsigned id, const QString& text);
 QCheckBox* NewCheck(QWidget* parent, unsigned id, const QString& text);
