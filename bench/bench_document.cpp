@@ -1,9 +1,11 @@
 // Loading and saving a full data set through the data set root: 250 phonebook entries, 62 keys
 // (first-kind module attached), three second-kind key modules and the answering machine.
-// Reports documents per second (items_per_second, wall-clock time: a save syncs its file).
+// Reports documents per second (items_per_second, wall-clock time: a save syncs its file); the
+// in-memory case measures CPU time, as the store keeps its documents in memory there.
 #include "app/CTF10CfApp.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
+#include "data/CData_FileExRam.h"
 #include "phonetype/PhoneTypeCode.h"
 
 #include <benchmark/benchmark.h>
@@ -100,9 +102,31 @@ void BM_DocumentLoadSave(benchmark::State& state) {
     std::remove(output.c_str());
 }
 
+// Load and save with the store in memory: the CPU work of reading and writing a document,
+// without the disk (what a fuzzer's run does).
+void BM_DocumentLoadSaveInMemory(benchmark::State& state) {
+    std::unique_ptr<CData_All> data = FullDataSet();
+    CData_FileExRam& store = FileStore();
+    store.UseMemoryFiles(true);
+    CData::SetFile("in.Qvl");
+    data->MoveFile(1, 0, TheApp().Documents());
+    for (auto _ : state) {
+        auto loaded = std::make_unique<CData_All>(TheApp().NewDataSetDefaults());
+        CData::SetFile("in.Qvl");
+        loaded->MoveFile(0, 0, TheApp().Documents());
+        CData::SetFile("out.Qvl");
+        benchmark::DoNotOptimize(loaded->MoveFile(1, 0, TheApp().Documents()));
+    }
+    if (*store.MemoryFile("out.Qvl") != *store.MemoryFile("in.Qvl"))
+        state.SkipWithError("the saved document differs from the loaded one");
+    store.UseMemoryFiles(false);
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
 
 BENCHMARK(BM_DocumentSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DocumentLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DocumentLoadSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DocumentLoadSaveInMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,9 +1,8 @@
 #include "data/CData.h"
 
 #include "common_files/Trace.h"
+#include "data/BlockCursor.h"
 #include "data/CData_FileExRam.h"
-
-#include <cstdio>
 
 namespace {
 constexpr std::string_view kClass = "CData";
@@ -26,9 +25,11 @@ std::unique_ptr<CData> CData::NewDeepCopy() const {
 
 int CData::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
     if (dataDir == DataDir::Acknowledge && block != nullptr) {
-        block[0] = 0x00;
-        block[1] = static_cast<std::uint8_t>(arg & 1);
-        return 2;
+        // Block id 0, then whether the telephone took the block (bit 0 of arg).
+        BlockCursor cursor(block, 0);
+        cursor.PutByte(0x00);
+        cursor.PutByte(arg & 1);
+        return cursor.Position();
     }
     Trace::Line(kClass, "MoveBlock() Not implemented!");
     return 0;
@@ -53,11 +54,18 @@ int CData::Transform(int /*arg*/) {
     return 0;
 }
 
+// Every record of a data set is named when the set is built: the digits are formed by hand, a
+// formatted print per record made building a data set noticeably slower.
 void CData::MakeName(std::string_view base) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "_%08X", static_cast<unsigned>(m_nId));
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr int kDigits = 8;
+    char suffix[kDigits + 1];
+    suffix[0] = '_';
+    for (int i = 0; i < kDigits; ++i)
+        suffix[kDigits - i] = kHex[(m_nId >> (4 * i)) & 0x0F];
+    m_strSectionName.reserve(base.size() + sizeof suffix);
     m_strSectionName.assign(base);
-    m_strSectionName += digits;
+    m_strSectionName.append(suffix, sizeof suffix);
 }
 
 int CData::SetFile(std::string_view path) {

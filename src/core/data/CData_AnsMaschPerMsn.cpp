@@ -5,6 +5,9 @@
 #include "data/SectionFields.h"
 #include "types/CData_Types.h"
 
+#include <array>
+#include <string>
+
 namespace {
 
 constexpr std::uint32_t kMsnRecords = 10;
@@ -16,6 +19,15 @@ constexpr unsigned kFirstActivationTimeText = 3110;
 constexpr int kMessageTimeMin = 1;
 constexpr int kMessageTimeMax = 4;
 constexpr int kActivationTimeMax = 9;
+
+// The week keys carry the day 1 to 7; their names are built once, not for every record moved.
+using DayKeys = std::array<std::string, CData_AnsMaschPerMsn::kDays>;
+DayKeys DayKeyNames(const std::string& prefix) {
+    DayKeys names;
+    for (std::size_t d = 0; d < names.size(); ++d)
+        names[d] = prefix + std::to_string(d + 1);
+    return names;
+}
 
 std::uint8_t Byte(int value) {
     return static_cast<std::uint8_t>(value);
@@ -45,14 +57,14 @@ int CData_AnsMaschPerMsn::MoveFile(int direction, int /*format*/) {
     file.Switch("TimingWeek", m_bTimingWeek);
     file.Number("MinorOperationMode", m_nMinorOperationMode, StrToOperationMode, OperationModeToStr,
                 1);
+    static const DayKeys kAnnounce = DayKeyNames("TimeTypeWeekAnnounce_");
+    static const DayKeys kTimeType1 = DayKeyNames("TimeTypeWeek_TimeType1_");
+    static const DayKeys kTimeType2 = DayKeyNames("TimeTypeWeek_TimeType2_");
     for (int d = 0; d < kDays; ++d) {
-        const std::string day = std::to_string(d + 1);
-        file.Number("TimeTypeWeekAnnounce_" + day, m_nTimeTypeWeekAnnounce[d], StrToAnnouncement,
-                    AnnouncementToStr, 0);
-        file.Number("TimeTypeWeek_TimeType1_" + day, m_nTimeTypeWeekTimeType1[d], StrToTimeType,
-                    TimeTypeToStr, 0);
-        file.Number("TimeTypeWeek_TimeType2_" + day, m_nTimeTypeWeekTimeType2[d], StrToTimeType,
-                    TimeTypeToStr, 0);
+        file.Number(kAnnounce[d], m_nTimeTypeWeekAnnounce[d], StrToAnnouncement, AnnouncementToStr,
+                    0);
+        file.Number(kTimeType1[d], m_nTimeTypeWeekTimeType1[d], StrToTimeType, TimeTypeToStr, 0);
+        file.Number(kTimeType2[d], m_nTimeTypeWeekTimeType2[d], StrToTimeType, TimeTypeToStr, 0);
     }
     return 1;
 }

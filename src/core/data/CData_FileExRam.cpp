@@ -255,6 +255,8 @@ bool CData_FileExRam::OpenForWriting() {
         return false;
     m_nWriteError = 0;
     m_writeBuffer.clear();
+    // Room for a whole real document (or one flush of a larger one): the buffer grows no more.
+    m_writeBuffer.reserve(kFlushSize + kFlushSize / 2);
     if (m_bMemoryFiles) {
         m_strTarget = m_strFileName;
         m_state = State::Writing;
@@ -347,12 +349,6 @@ void CData_FileExRam::AbandonWrite() {
     m_nFd = -1;
     ::unlink(m_strTempName.c_str());
     m_state = State::Closed;
-}
-
-void CData_FileExRam::Write(std::string_view bytes) {
-    m_writeBuffer.append(bytes);
-    if (!m_bMemoryFiles && m_writeBuffer.size() >= kFlushSize)
-        Flush();
 }
 
 void CData_FileExRam::Flush() {
@@ -478,14 +474,11 @@ int CData_FileExRam::PutLine(std::string_view section, std::string_view key, std
     }
     if (section != m_strSection) {
         m_strSection.assign(section);
-        Write("\r\n[");
-        Write(section);
-        Write("]\r\n");
+        m_writeBuffer.append("\r\n[").append(section).append("]\r\n");
     }
-    Write(key);
-    Write("=");
-    Write(text);
-    Write("\r\n");
+    m_writeBuffer.append(key).append(1, '=').append(text).append("\r\n");
+    if (!m_bMemoryFiles && m_writeBuffer.size() >= kFlushSize)
+        Flush();
     return m_nWriteError == 0 ? 1 : 0;
 }
 

@@ -138,7 +138,6 @@ private:
                 std::string_view& value);
     int PutLine(std::string_view section, std::string_view key, std::string_view value,
                 std::string_view operation);
-    void Write(std::string_view bytes);
     void Flush();
     bool CommitWrite();
     void AbandonWrite();

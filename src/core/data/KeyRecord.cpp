@@ -35,7 +35,7 @@ enum class Edition { Any, Martix, NotMartix };
 // One document key: an integer with its reader and writer, or a text with its reader (texts
 // are written unchanged). LineAbVoicebox and MacroStruct have their own code.
 struct FileKey {
-    const char* key;
+    std::string_view key; // a view: its length is not counted again for every key moved
     IntMember number;
     IntReader readNumber;
     IntWriter writeNumber;

@@ -9,11 +9,11 @@ constexpr std::size_t kValueBuffer = 256;
 } // namespace
 
 SectionFields::SectionFields(int direction, std::string_view section)
-    : m_bReading(direction == 0), m_strSection(section) {}
+    : m_bReading(direction == 0), m_section(section) {}
 
 std::string SectionFields::Read(std::string_view key, std::string_view defaultText) const {
     std::string text;
-    FileStore().GetString(m_strSection, key, defaultText, text, kValueBuffer);
+    FileStore().GetString(m_section, key, defaultText, text, kValueBuffer);
     return text;
 }
 
@@ -30,12 +30,12 @@ void SectionFields::Number(std::string_view key, int& value, IntReader reader, I
         return;
     }
     writer(value, text);
-    FileStore().PutString(m_strSection, key, text);
+    FileStore().PutString(m_section, key, text);
 }
 
 void SectionFields::Text(std::string_view key, std::string& value, TextReader reader) {
     if (m_bReading)
         reader(value, Read(key, "").c_str());
     else
-        FileStore().PutString(m_strSection, key, value);
+        FileStore().PutString(m_section, key, value);
 }

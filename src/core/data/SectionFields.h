@@ -12,7 +12,8 @@ public:
     using IntWriter = int (*)(int& value, std::string& text);
     using TextReader = int (*)(std::string& out, const char* text);
 
-    // Direction 0 reads from the program-wide file store, any other value writes to it.
+    // Direction 0 reads from the program-wide file store, any other value writes to it. The
+    // section name is not copied: it must outlive this object (a record passes its own name).
     SectionFields(int direction, std::string_view section);
 
     bool Reading() const { return m_bReading; }
@@ -30,5 +31,5 @@ private:
     std::string Read(std::string_view key, std::string_view defaultText) const;
 
     bool m_bReading;
-    std::string m_strSection;
+    std::string_view m_section;
 };

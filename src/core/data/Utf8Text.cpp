@@ -1,5 +1,6 @@
 #include "data/Utf8Text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -62,6 +63,10 @@ char ToCp1252(char32_t code) {
 } // namespace
 
 bool IsNonAsciiUtf8(std::string_view text) {
+    // Nearly every value of a document is plain ASCII: tell that without decoding.
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (std::all_of(text.begin(), text.end(), ascii))
+        return false;
     bool nonAscii = false;
     for (std::size_t i = 0; i < text.size();) {
         char32_t code = 0;

@@ -20,10 +20,9 @@ constexpr int kFullCharSet = 1;
 constexpr int kMantissaMax = 16383;
 constexpr int kExponentMax = 3;
 
+// Bad values are common in documents: the message is joined only when tracing is on.
 void Fail(std::string_view function, std::string_view what) {
-    std::string message(function);
-    message += what;
-    Trace::Line("CData_Types", message);
+    Trace::Line("CData_Types", {function, what});
 }
 
 std::string_view View(const char* text) {

@@ -1,6 +1,6 @@
 #include "docview/ConfigurationReport.h"
 
-#include "DocumentScope.h"
+#include "ProgramScope.h"
 #include "TelephoneFill.h"
 #include "TempFolder.h"
 #include "common_files/CUiTextStore.h"
@@ -47,7 +47,7 @@ public:
 class ConfigurationReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scope.SelectPhone(kPhoneTX22U);
+        scope.SelectDocumentPhone(kPhoneTX22U);
         for (std::size_t slot = 1; slot <= 3; ++slot)
             data.m_Cfg.m_VersionModule[slot].m_nModuleType = CData_VersionModule::kKM2;
         data.m_Cfg.m_Basic.m_strPin = "9876";
@@ -59,7 +59,7 @@ protected:
         data.m_Cfg.m_KeyKM2[2 * 42 + 41].m_strVMailPin = "5522";
     }
 
-    DocumentScope scope{"ORVEX"};
+    ProgramScope scope{"ORVEX"};
     CData_All& data = *scope.App().m_pDataDoc;
 };
 
@@ -234,9 +234,13 @@ class DemoTelephoneReport : public ::testing::TestWithParam<int> {};
 // A filled telephone of every model: the report shows each value as its page does, never a
 // word of the document's own, never a setting under its document name, and never the PIN.
 TEST_P(DemoTelephoneReport, ShowsPageTextsAndNoPin) {
-    DocumentScope scope{"ORVEX"};
-    scope.SelectPhone(GetParam());
-    CData_All& data = *scope.App().m_pDataDoc;
+    ProgramScope scope{"ORVEX"};
+    // As the program reads them: the strings every edition shares, then the edition's own.
+    EditionStrings strings;
+    ASSERT_EQ(strings.LoadEdition(std::string(TF10_RESOURCES_DIR) + "/editions/ORVEX"), 1);
+    scope.UseStrings(strings);
+    scope.SelectDocumentPhone(GetParam());
+    CData_All& data = scope.Data();
     if (GetParam() == kPhoneTX22U)
         for (std::size_t slot = 0; slot <= 3; ++slot)
             data.m_Cfg.m_VersionModule[slot].m_nModuleType =
