@@ -90,12 +90,14 @@ void CDlg_Import_NameMsn::Build(unsigned dialogId) {
     connect(fileButton, &QPushButton::clicked, this, &CDlg_Import_NameMsn::ChooseFile);
     connect(m_pFile, &QLineEdit::editingFinished, this, &CDlg_Import_NameMsn::Refresh);
     m_pSeparator = WithId(new QComboBox(fileBox), IDC_IMPORT_SEPARATOR, "separatorList");
-    m_pSeparator->addItem(tr("Detected"), 0);
-    m_pSeparator->addItem(tr("Tab"), int('\t'));
-    m_pSeparator->addItem(tr("Comma"), int(','));
-    m_pSeparator->addItem(tr("Semicolon"), int(';'));
+    m_pSeparator->addItem(UiString(IDS_STR_IMPORT_DETECTED, tr("Detected")), 0);
+    m_pSeparator->addItem(UiString(IDS_STR_IMPORT_SEPARATOR_TAB, tr("Tab")), int('\t'));
+    m_pSeparator->addItem(UiString(IDS_STR_IMPORT_SEPARATOR_COMMA, tr("Comma")), int(','));
+    m_pSeparator->addItem(UiString(IDS_STR_IMPORT_SEPARATOR_SEMICOLON, tr("Semicolon")),
+                          int(';'));
     m_pEncoding = WithId(new QComboBox(fileBox), IDC_IMPORT_ENCODING, "encodingList");
-    m_pEncoding->addItem(tr("Detected"), int(ImportEncoding::Auto));
+    m_pEncoding->addItem(UiString(IDS_STR_IMPORT_DETECTED, tr("Detected")),
+                         int(ImportEncoding::Auto));
     m_pEncoding->addItem(QStringLiteral("UTF-8"), int(ImportEncoding::Utf8));
     m_pEncoding->addItem(QStringLiteral("UTF-16"), int(ImportEncoding::Utf16Le));
     m_pEncoding->addItem(QStringLiteral("Windows-1252"), int(ImportEncoding::Cp1252));
@@ -189,7 +191,7 @@ void CDlg_Import_NameMsn::BuildAssignment(QFormLayout* form) {
     m_pNameColumn = WithId(new QComboBox(parent), IDC_IMPORT_NAME_COLUMN, "nameColumnList");
     m_pNumberColumn = WithId(new QComboBox(parent), IDC_IMPORT_NUMBER_COLUMN, "numberColumnList");
     for (QComboBox* list : {m_pNameColumn, m_pNumberColumn})
-        list->addItem(tr("Detected"), -1);
+        list->addItem(UiString(IDS_STR_IMPORT_DETECTED, tr("Detected")), -1);
     form->addRow(Label(parent, IDC_IMPORT_NAME_COLUMN_STATIC, tr("Name from column:")),
                  m_pNameColumn);
     form->addRow(Label(parent, IDC_IMPORT_NUMBER_COLUMN_STATIC, tr("Number from column:")),

@@ -1,4 +1,4 @@
-#include "GuiDocumentScope.h"
+#include "ProgramScope.h"
 #include "app/SafeWriteGui.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/UiTextApply.h"
@@ -76,7 +76,7 @@ private slots:
     void initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit()); }
 
     void writeKeepsABackupAndShowsTheChangesFirst() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CTF10CfApp& app = scope.App();
         app.m_strDataPath = m_data.path().toStdString();
         UseSettings(app, 1, 1, 0);
@@ -110,7 +110,7 @@ private slots:
     }
 
     void failedBackupAsksBeforeWritingWithoutOne() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CTF10CfApp& app = scope.App();
         app.m_strDataPath = m_data.path().toStdString();
         UseSettings(app, 1, 0, 0);
@@ -123,7 +123,7 @@ private slots:
     }
 
     void verifyNamesTheSettingTheTelephoneDidNotTake() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CTF10CfApp& app = scope.App();
         UseSettings(app, 0, 0, 1);
         Script script;
@@ -143,7 +143,7 @@ private slots:
     }
 
     void compareWithShowsHowTheOpenDocumentDiffers() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CTF10CfView view(scope.App());
         const QString other = m_data.path() + "/other.Qvl";
         const DocumentDiff* shown = nullptr;

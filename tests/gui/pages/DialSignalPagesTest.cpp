@@ -1,13 +1,16 @@
-#include "GuiDocumentScope.h"
 #include "PageControlLookup.h"
+#include "ProgramScope.h"
+#include "common_files/CUiTextStore.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "pages/CPpE_BasicDial.h"
 #include "pages/CPpE_BasicSignal.h"
 #include "phonetype/PhoneTypeCode.h"
+#include "platform/QtMd5Digest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -16,7 +19,7 @@
 namespace {
 
 // The document's telephone, with the properties the pages read.
-void UseType(GuiDocumentScope& scope, int type, int firmware = 4000) {
+void UseType(ProgramScope& scope, int type, int firmware = 4000) {
     scope.Data().m_Version.m_nPhoneType = type;
     scope.App().DerivatToProperties(type, firmware);
 }
@@ -27,7 +30,7 @@ class DialSignalPagesTest : public QObject {
     Q_OBJECT
 private slots:
     void dialPageStoresWhatTheUserChanges() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTF10, 4000);
         CData_Basic& basic = scope.Data().m_Cfg.m_Basic;
         scope.Data().m_Version.m_bLcrSupport = 1;
@@ -74,7 +77,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(int, position);
         QFETCH(bool, repeats);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTX10);
         scope.Data().m_Version.m_bLcrSupport = 1;
         scope.Data().m_Cfg.m_Basic.m_nLcrMode = stored;
@@ -86,10 +89,40 @@ private slots:
         QCOMPARE(scope.Data().m_Cfg.m_Basic.m_nLcrMode, stored);
     }
 
+    // The dialling page's lists take their entries from the language's texts.
+    void germanRunShowsGermanListEntries_data() {
+        QTest::addColumn<unsigned>("list");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("PABX type 0") << IDC_BASICDIAL_PABXTYPE << 0 << "0:  Standard";
+        QTest::newRow("PABX type 3") << IDC_BASICDIAL_PABXTYPE << 3 << "3:  TK-Anlagentyp 3";
+        QTest::newRow("LCR mode") << IDC_BASICDIAL_LCRMODE << 2
+                                  << "Netzbetreiber mit Wiederholungen";
+        QTest::newRow("dial filter") << IDC_BASICDIAL_DIALFILTERUSE << 1
+                                     << "Gelistete Rufnummern sperren";
+    }
+
+    void germanRunShowsGermanListEntries() {
+        QFETCH(unsigned, list);
+        QFETCH(int, position);
+        QFETCH(QString, text);
+        ProgramScope scope;
+        UseType(scope, kPhoneTX10);
+        QFile file(QStringLiteral(TF10_RESOURCES_DIR "/../lang/TF10Cf_GER.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QtMd5Digest digest;
+        CUiTextStore german(file.readAll().toStdString(), digest, &scope.Strings());
+        scope.UseStrings(german);
+        CPpE_BasicDial page(scope.Data(), scope.App());
+        page.OnSetActive();
+        scope.UseStrings(scope.Strings());
+        QCOMPARE(Control<QComboBox>(page, list)->itemText(position), text);
+    }
+
     // The TX08 rules show what the telephone gets; the document keeps its values until the
     // user edits them or picks the type on the first page.
     void tx08RulesShowWithoutChangingTheDocument() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTX08);
         CData_Basic& basic = scope.Data().m_Cfg.m_Basic;
         basic.m_nPabxType = 3;
@@ -137,7 +170,7 @@ private slots:
         QFETCH(QString, edition);
         QFETCH(int, type);
         QFETCH(int, firmware);
-        GuiDocumentScope scope(edition.toStdString());
+        ProgramScope scope(edition.toStdString());
         UseType(scope, type, firmware);
         CPpE_BasicDial page(scope.Data(), scope.App());
         page.OnSetActive();
@@ -155,7 +188,7 @@ private slots:
     }
 
     void signalPageStoresEveryControl() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTX22U, 4000);
         scope.Data().m_Cfg.m_VersionModule[0].m_nModuleType = 2;
         scope.App().DerivatToProperties(kPhoneTX22U, 4000);
@@ -213,7 +246,7 @@ private slots:
     }
 
     void unknownDisplayLanguageIsKept() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTX10, 3000);
         scope.Data().m_Cfg.m_Basic.m_nDisplayLanguage = 4;
         CPpE_BasicSignal page(scope.Data(), scope.App());
@@ -224,7 +257,7 @@ private slots:
     }
 
     void toneAndDisplayRules() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTX10, 3000);
         CData_Basic& basic = scope.Data().m_Cfg.m_Basic;
         basic.m_bToneError = 1;
@@ -264,7 +297,7 @@ private slots:
     void signalControlsFollowTheTelephone() {
         QFETCH(int, type);
         QFETCH(int, firmware);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, type, firmware);
         CPpE_BasicSignal page(scope.Data(), scope.App());
         page.OnSetActive();
