@@ -9,11 +9,8 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
-#include <netinet/in.h>
 #include <string>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -64,16 +61,16 @@ private:
     bool m_stopped = false;
 };
 
-std::uint16_t FreeLoopbackPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
+// The answering link listens on a port the system chooses; the initiating link dials it.
+bool OpenLinkPair(unsigned int& answerer, unsigned int& initiator, NotifyPump& answererPump,
+                  NotifyPump& initiatorPump) {
+    ::setenv("KABIX_PABX_TCPIP", "listen:127.0.0.1:0", 1);
+    if (Kabix_OpenEx(&answerer, &kMessage, 40, 1, answererPump.Sink(), 0, 0) != KABIX_OK)
+        return false;
+    const std::string address = "127.0.0.1:" + std::to_string(Kabix_ListenPort(answerer));
+    ::setenv("KABIX_PABX_CTI", ("tcp:" + address).c_str(), 1);
+    return Kabix_OpenEx(&initiator, &kMessage, 30, 1, initiatorPump.Sink(), 0, 1) == KABIX_OK &&
+           initiatorPump.Take(KBXNOTIFY_CONNECT) && answererPump.Take(KBXNOTIFY_CONNECT);
 }
 
 void EchoBlocks(unsigned int link, NotifyPump& pump) {
@@ -85,16 +82,11 @@ void EchoBlocks(unsigned int link, NotifyPump& pump) {
 }
 
 void BM_RoundTrip40BytesOverTcp(benchmark::State& state) {
-    const std::string address = "127.0.0.1:" + std::to_string(FreeLoopbackPort());
-    ::setenv("KABIX_PABX_TCPIP", ("listen:" + address).c_str(), 1);
-    ::setenv("KABIX_PABX_CTI", ("tcp:" + address).c_str(), 1);
     NotifyPump answererPump;
     NotifyPump initiatorPump;
     unsigned int answerer = 0;
     unsigned int initiator = 0;
-    if (Kabix_OpenEx(&answerer, &kMessage, 40, 1, answererPump.Sink(), 0, 0) != KABIX_OK ||
-        Kabix_OpenEx(&initiator, &kMessage, 30, 1, initiatorPump.Sink(), 0, 1) != KABIX_OK ||
-        !initiatorPump.Take(KBXNOTIFY_CONNECT) || !answererPump.Take(KBXNOTIFY_CONNECT)) {
+    if (!OpenLinkPair(answerer, initiator, answererPump, initiatorPump)) {
         state.SkipWithError("the links did not connect");
         Kabix_Close(initiator);
         Kabix_Close(answerer);

@@ -56,7 +56,7 @@ function(tf10_gui_test)
     cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
-    target_link_libraries(${T_NAME} PRIVATE tf10_gui Qt6::Test ${T_LIBS})
+    target_link_libraries(${T_NAME} PRIVATE tf10_gui tf10_test_fixtures Qt6::Test ${T_LIBS})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${T_NAME} PROPERTIES LABELS gui
                          ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -1,7 +1,7 @@
 // The configurator's transfer layer against the telephone emulator, written apart from each
 // other, joined by an in-memory wire and driven on the virtual clock: whole transfers, both
 // directions, with and without faults.
-#include "PropsGuard.h"
+#include "ProgramScope.h"
 #include "TelephoneFill.h"
 #include "TraceCapture.h"
 #include "VirtualClock.h"
@@ -76,12 +76,10 @@ protected:
         app.m_strCountry = "GER";
         app.m_bSetTX12 = 1;
         app.m_bSetTX20 = 1;
-        SetTheApp(&app);
         telephoneEnd.peer = &configuratorEnd;
         configuratorEnd.peer = &telephoneEnd;
         telephoneEnd.LinkUp(&telephone);
     }
-    ~EmulatorTransfer() override { SetTheApp(nullptr); }
 
     void SetUpTelephone(const TelephoneSetup& setup) {
         telephone.Data() = CData_All();
@@ -110,8 +108,8 @@ protected:
         return result;
     }
 
-    PropsGuard props;
-    CTF10CfApp app;
+    ProgramScope program{ProgramScope::Bare{}};
+    CTF10CfApp& app = program.App();
     VirtualClock clock;
     TraceCapture trace;
     TelephoneEmulator telephone;

@@ -3,6 +3,7 @@
 // hang or be reported as success. Every run is killed after a deadline, so a hang fails the
 // test instead of stopping the suite.
 #include "ShellCommand.h"
+#include "TempFolder.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -30,16 +31,6 @@ using ShellCommand::Result;
 
 class HostileInput : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tf10-hostile-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-
     // Runs tf10ctl in the test's folder, after the shell commands in prefix (limits, variables);
     // killed after 30 seconds (exit code 137).
     Result Run(const std::vector<std::string>& arguments, const std::string& prefix = {}) const {
@@ -60,7 +51,8 @@ protected:
         return names;
     }
 
-    fs::path m_dir;
+    TempFolder m_folder{"tf10-hostile"};
+    const fs::path& m_dir = m_folder.Path();
 };
 
 bool Contains(const std::string& text, const std::string& part) {

@@ -1,6 +1,5 @@
 // The link adapter driving the real libkabix.so: two adapters, one calling and one answering,
 // connected over TCP loopback in this process.
-#include "ChildProcess.h"
 #include "LayerProbe.h"
 #include "LinkNotificationPump.h"
 #include "link/CLayerPP_Kabix.h"
@@ -37,12 +36,13 @@ bool Has(const std::vector<int>& indications, int indication) {
 } // namespace
 
 TEST(LinkStack, BlocksTravelBothWaysAndADisconnectReachesTheOtherSide) {
-    const std::string endpoint = "127.0.0.1:" + std::to_string(ChildProcess::FreeLoopbackPort());
-    setenv("KABIX_COM2", ("listen:" + endpoint).c_str(), 1);
-    setenv("KABIX_COM1", ("tcp:" + endpoint).c_str(), 1);
-
+    // The telephone's side listens on a port the system chooses; the configurator dials it.
+    setenv("KABIX_COM2", "listen:127.0.0.1:0", 1);
     Side telephone(2, 0);
     ASSERT_EQ(telephone.adapter.Open(), 1);
+    const int port = telephone.adapter.ListenPort();
+    ASSERT_GT(port, 0);
+    setenv("KABIX_COM1", ("tcp:127.0.0.1:" + std::to_string(port)).c_str(), 1);
     Side configurator(1, 1);
     ASSERT_EQ(configurator.adapter.Open(), 1);
 

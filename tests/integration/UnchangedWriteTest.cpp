@@ -8,8 +8,9 @@
 // byte for byte what it was, and the write must not have sent a block that the read did not ask
 // for. The configurator's transfer layer and the emulator run in this process on an in-memory
 // wire and the virtual clock.
-#include "PropsGuard.h"
+#include "ProgramScope.h"
 #include "TelephoneFill.h"
+#include "TempFolder.h"
 #include "TraceCapture.h"
 #include "VirtualClock.h"
 #include "WireEnd.h"
@@ -120,34 +121,6 @@ std::string BlockKey(const Bytes& block) {
     return key;
 }
 
-// A folder for the document, in memory where the system has one: the file store makes every
-// save durable, which on a disk would cost more than all the transfers of the table.
-class DocumentFolder {
-public:
-    DocumentFolder() {
-        std::error_code ignored;
-        const bool memory = std::filesystem::is_directory("/dev/shm", ignored);
-        std::string pattern =
-            (memory ? std::string("/dev/shm") : TemporaryRoot()) + "/tf10-unchanged-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
-            ADD_FAILURE() << "cannot create " << pattern;
-        m_dir = pattern;
-    }
-    ~DocumentFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
-    }
-    std::string Path() const { return m_dir + "/unchanged.Qvl"; }
-
-private:
-    static std::string TemporaryRoot() {
-        std::error_code ignored;
-        const auto root = std::filesystem::temp_directory_path(ignored);
-        return root.empty() ? std::string("/tmp") : root.string();
-    }
-    std::string m_dir;
-};
-
 class TransferRoundTrip : public ::testing::Test {
 protected:
     TransferRoundTrip() {
@@ -156,14 +129,9 @@ protected:
         app.m_bSetTX12 = 1;
         app.m_bSetTX20 = 1;
         app.CreateDataSets();
-        SetTheApp(&app);
         telephoneEnd.peer = &configuratorEnd;
         configuratorEnd.peer = &telephoneEnd;
         telephoneEnd.LinkUp(&telephone);
-    }
-    ~TransferRoundTrip() override {
-        SetTheApp(nullptr);
-        TheApp().SetDocumentHooks({});
     }
 
     // The configurator's properties read the document, as the program connects them.
@@ -238,8 +206,8 @@ protected:
             requested.insert(BlockKey(block));
         TakeTransferResult();
 
-        ASSERT_EQ(document.OnSaveDocument(folder.Path()), 1);
-        ASSERT_EQ(document.OnOpenDocument(folder.Path()), 1);
+        ASSERT_EQ(document.OnSaveDocument(documents.File("unchanged.Qvl")), 1);
+        ASSERT_EQ(document.OnOpenDocument(documents.File("unchanged.Qvl")), 1);
 
         trace.Clear();
         TransferSession::PrepareTransferSet(kWriteCfg, *app.m_pDataDoc, *app.m_pDataTrans);
@@ -256,11 +224,11 @@ protected:
 
     static constexpr std::uint8_t kPinBlock = 0x18;
 
-    PropsGuard props;
-    CTF10CfApp app;
+    ProgramScope program{ProgramScope::Bare{}};
+    CTF10CfApp& app = program.App();
     VirtualClock clock;
     TraceCapture trace;
-    DocumentFolder folder;
+    TempFolder documents{"tf10-unchanged", TempFolder::MemoryRoot()};
     TelephoneEmulator telephone;
     WireEnd telephoneEnd;
     WireEnd configuratorEnd;

@@ -1,6 +1,7 @@
 #include "data/CData.h"
 
 #include "common_files/Trace.h"
+#include "data/BlockCursor.h"
 #include "data/CData_FileExRam.h"
 
 namespace {
@@ -24,9 +25,11 @@ std::unique_ptr<CData> CData::NewDeepCopy() const {
 
 int CData::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
     if (dataDir == DataDir::Acknowledge && block != nullptr) {
-        block[0] = 0x00;
-        block[1] = static_cast<std::uint8_t>(arg & 1);
-        return 2;
+        // Block id 0, then whether the telephone took the block (bit 0 of arg).
+        BlockCursor cursor(block, 0);
+        cursor.PutByte(0x00);
+        cursor.PutByte(arg & 1);
+        return cursor.Position();
     }
     Trace::Line(kClass, "MoveBlock() Not implemented!");
     return 0;

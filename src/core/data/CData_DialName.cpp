@@ -132,9 +132,11 @@ int CData_DialName::MoveBlock(int dataDir, std::uint8_t* block, int arg) {
         return WriteBlock(block);
     case DataDir::Request:
         return BlockCursor::Request(block, BlockId(), static_cast<int>(m_nId));
-    case DataDir::PhonebookOneByte:
-        block[0] = kPhonebookByte;
-        return 1;
+    case DataDir::PhonebookOneByte: {
+        BlockCursor cursor(block, 0);
+        cursor.PutByte(kPhonebookByte);
+        return cursor.Position();
+    }
     default:
         return CData::MoveBlock(dataDir, block, arg);
     }

@@ -1,4 +1,4 @@
-#include "PropsGuard.h"
+#include "ProgramScope.h"
 #include "TempDocument.h"
 #include "TraceCapture.h"
 #include "app/CTF10CfApp.h"
@@ -63,24 +63,17 @@ public:
 // of the edition it names.
 class BasicRecord : public ::testing::Test {
 protected:
-    BasicRecord() {
-        Props() = PhoneTypeProperties{};
-        SetTheApp(&m_app);
-    }
-    ~BasicRecord() override {
-        SetTheApp(nullptr);
-        SetStringSource(nullptr);
-        CData_Basic::SetProgramLanguage("UK");
-    }
+    BasicRecord() { m_program.PlainProperties(); }
+    ~BasicRecord() override { CData_Basic::SetProgramLanguage("UK"); }
 
+    void UseStrings(const StringSource& strings) { m_program.UseStrings(strings); }
     void SetEdition(const char* oem) {
-        m_app.m_strOem = oem;
+        m_program.App().m_strOem = oem;
         Props().m_edition = EditionFromOem(oem);
     }
 
 private:
-    PropsGuard m_props;
-    CTF10CfApp m_app;
+    ProgramScope m_program{ProgramScope::Bare{}};
 };
 
 // A record whose fields all differ from the defaults where they can, with neighbouring bytes
@@ -487,7 +480,7 @@ TEST_F(BasicRecord, Defaults) {
     EXPECT_EQ(plain.m_nDisplayLanguage, 3);
 
     const TestStrings strings;
-    SetStringSource(&strings);
+    UseStrings(strings);
     CData_Basic::SetProgramLanguage("GER");
     CData_Basic localised;
     EXPECT_EQ(localised.m_strPayMult, "0,12");
@@ -497,7 +490,7 @@ TEST_F(BasicRecord, Defaults) {
 
 TEST_F(BasicRecord, DisplayLanguageNames) {
     const TestStrings strings;
-    SetStringSource(&strings);
+    UseStrings(strings);
     const CData_Basic basic;
     const std::pair<int, const char*> names[] = {
         {1, "S352"},  {2, "S353"},  {3, "S354"},  {5, "S355"},  {6, "S356"},  {7, "S357"},

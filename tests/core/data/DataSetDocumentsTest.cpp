@@ -1,4 +1,4 @@
-#include "DataSetScope.h"
+#include "DataSetFiles.h"
 #include "TempDocument.h"
 #include "TraceCapture.h"
 #include "data/CData_DialName.h"
@@ -41,7 +41,8 @@ TEST(DataSetPhonebook, OlderLayoutsAndGaps) {
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.fixture);
-        DataSetScope scope("ORVEX", true);
+        ProgramScope scope("ORVEX");
+        scope.UseBothParts();
         std::unique_ptr<CData_All> data = LoadFixture(c.fixture);
         EXPECT_EQ(EntriesOf(*data), c.entries);
         for (std::uint32_t id = 0; id < c.entries.size(); ++id)
@@ -56,7 +57,8 @@ TEST(DataSetPhonebook, OlderLayoutsAndGaps) {
 }
 
 TEST(DataSetPhonebook, NumberedLayoutKeepsItsFields) {
-    DataSetScope scope("ORVEX", true);
+    ProgramScope scope("ORVEX");
+    scope.UseBothParts();
     std::unique_ptr<CData_All> data = LoadFixture("phonebook-numbered.Qvl");
     auto* adler = dynamic_cast<CData_DialName*>(data->m_DialNames.List().GetById(1));
     ASSERT_NE(adler, nullptr);
@@ -66,7 +68,8 @@ TEST(DataSetPhonebook, NumberedLayoutKeepsItsFields) {
 }
 
 TEST(DataSetPhonebook, UnnamedEntriesAndEmptyDocument) {
-    DataSetScope scope("ORVEX", true);
+    ProgramScope scope("ORVEX");
+    scope.UseBothParts();
     TempDocument doc;
     std::string text = "\r\n";
     const char* numbers[] = {"0309", "0301", "0305"};
@@ -83,7 +86,7 @@ TEST(DataSetPhonebook, UnnamedEntriesAndEmptyDocument) {
 }
 
 TEST(DataSetPhonebook, ConfigurationApplicationIgnoresThePhonebook) {
-    DataSetScope scope("ORVEX");
+    ProgramScope scope("ORVEX");
     std::unique_ptr<CData_All> data = LoadFixture("phonebook-numbered.Qvl");
     EXPECT_TRUE(data->IsDialNameEmpty());
     TempDocument doc;
@@ -99,7 +102,8 @@ struct BrokenValue {
 
 // Every bad value takes its substitute with a trace line; nothing is refused.
 TEST(DataSetDocument, BadValuesTakeTheirSubstitutes) {
-    DataSetScope scope("ORVEX", true);
+    ProgramScope scope("ORVEX");
+    scope.UseBothParts();
     TraceCapture trace;
     std::unique_ptr<CData_All> data = LoadFixture("broken-values.Qvl");
     auto n = [](int value) { return std::to_string(value); };
@@ -167,7 +171,8 @@ TEST(DataSetDocument, EveryFixtureSavesStably) {
                               "broken-values.Qvl", "fuzz-paymult-comma.Qvl"};
     for (const char* fixture : fixtures) {
         SCOPED_TRACE(fixture);
-        DataSetScope scope("ORVEX", true);
+        ProgramScope scope("ORVEX");
+        scope.UseBothParts();
         std::unique_ptr<CData_All> data = LoadFixture(fixture);
         data->Validate();
         TempDocument doc;

@@ -1,4 +1,4 @@
-#include "DataSetScope.h"
+#include "DataSetFiles.h"
 #include "TempDocument.h"
 #include "TraceCapture.h"
 #include "data/CData_CharSet.h"
@@ -37,7 +37,8 @@ struct BlockCase {
 };
 
 TEST(DataSetBlocks, ObjectOfEveryBlockId) {
-    DataSetScope scope("ORVEX", true);
+    ProgramScope scope("ORVEX");
+    scope.UseBothParts();
     std::unique_ptr<CData_All> data = scope.NewDocument(kPhoneTX10);
     // Three entries with ids 0, 2 and 5: id 1 lies inside the count but is not there.
     AddEntry(*data, 0, "A", "1");
@@ -89,7 +90,8 @@ TEST(DataSetBlocks, ObjectOfEveryBlockId) {
 }
 
 TEST(DataSetBlocks, LimitsFollowTheTelephone) {
-    DataSetScope scope("ORVEX", true);
+    ProgramScope scope("ORVEX");
+    scope.UseBothParts();
     std::unique_ptr<CData_All> data = scope.NewDocument(kPhoneTX08);
     int index = 2;
     EXPECT_EQ(data->ObjInd_From_BlockInd(0x60, index), &data->m_Cfg.m_MsnPara[2]);
@@ -123,7 +125,7 @@ TEST(DataSetValidate, RepairsFunctionsTheTelephoneLacks) {
     };
     for (const ValidateCase& c : cases) {
         SCOPED_TRACE(PhoneTypeName(c.phoneType) + " code " + std::to_string(c.code));
-        DataSetScope scope("ORVEX");
+        ProgramScope scope("ORVEX");
         std::unique_ptr<CData_All> data = scope.NewDocument(c.phoneType);
         const int last = data->GetKeyCount() - 1;
         data->m_Cfg.m_Key[last].m_nKeyUse = c.code;
@@ -137,7 +139,7 @@ TEST(DataSetValidate, RepairsFunctionsTheTelephoneLacks) {
 }
 
 TEST(DataSetValidate, PhonebookApplicationLeavesKeysAlone) {
-    DataSetScope scope("ORVEX");
+    ProgramScope scope("ORVEX");
     std::unique_ptr<CData_All> data = scope.NewDocument(kPhoneTF10);
     scope.App().m_bAppCfg = 0;
     data->m_Cfg.m_Key[0].m_nKeyUse = 0;
@@ -146,7 +148,8 @@ TEST(DataSetValidate, PhonebookApplicationLeavesKeysAlone) {
 }
 
 TEST(DataSetDefaults, KavlanKeysAndEntries) {
-    DataSetScope scope("KAVLAN", true);
+    ProgramScope scope("KAVLAN");
+    scope.UseBothParts();
     std::unique_ptr<CData_All> data = scope.NewDocument(kPhoneTX10);
     const char* numbers[] = {"11833",     "11834",       "08003301000", "08003302000",
                              "018051990", "08003302424", "01033"};
@@ -171,7 +174,7 @@ TEST(DataSetDefaults, KavlanKeysAndEntries) {
 }
 
 TEST(DataSetDefaults, KavlanConfigurationApplicationAddsNoEntries) {
-    DataSetScope scope("KAVLAN");
+    ProgramScope scope("KAVLAN");
     std::unique_ptr<CData_All> data = scope.NewDocument(kPhoneTX20);
     EXPECT_EQ(data->m_Cfg.m_Key[10].m_strDialKeyMsn, "08003302000");
     EXPECT_TRUE(data->IsDialNameEmpty());
@@ -193,7 +196,8 @@ TEST(DataSetDefaults, OnlyWhereTheEditionUsesThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edition) + " " + PhoneTypeName(c.phoneType));
-        DataSetScope scope(c.edition, true);
+        ProgramScope scope(c.edition);
+        scope.UseBothParts();
         if (c.country) {
             scope.Strings().Insert(kCountryStringId, c.country);
             scope.App().DerivatLoad();
@@ -218,7 +222,7 @@ TEST(DataSetCounts, BasicPartsAndModuleKeys) {
         int block7, block8, block9, parts;
     };
     const Case cases[] = {{0, 1, 1, 6}, {1, 0, 1, 7}, {1, 1, 0, 8}, {1, 1, 1, 9}};
-    DataSetScope scope("ORVEX");
+    ProgramScope scope("ORVEX");
     CData_All data;
     for (const Case& c : cases) {
         Props().m_bBasicBlock7 = c.block7;
@@ -240,7 +244,7 @@ TEST(DataSetCounts, KeysPerModel) {
         {kPhoneTF10, 1, 62}, {kPhoneTF20, 0, 14}, {kPhoneTX08, 1, 10},  {kPhoneTX08U, 0, 10},
         {kPhoneTX20, 1, 10}, {kPhoneTX22, 1, 10}, {kPhoneTX22U, 1, 10}, {kPhoneTX16, 1, 62},
     };
-    DataSetScope scope("ORVEX");
+    ProgramScope scope("ORVEX");
     for (const Case& c : cases) {
         SCOPED_TRACE(PhoneTypeName(c.phoneType));
         scope.SelectPhone(c.phoneType);
@@ -254,7 +258,7 @@ TEST(DataSetCounts, KeysPerModel) {
 }
 
 TEST(DataSetSettingsFiles, PabxFile) {
-    DataSetScope scope("ORVEX");
+    ProgramScope scope("ORVEX");
     TempDocument doc;
     doc.SetText("[System]\r\nRegistry=acme\\office\r\nAuthenticationMode=USER\r\n");
     CData::SetFile(doc.Path());
@@ -281,7 +285,7 @@ TEST(DataSetSettingsFiles, PabxFile) {
 }
 
 TEST(DataSetSettingsFiles, SystelFile) {
-    DataSetScope scope("ORVEX");
+    ProgramScope scope("ORVEX");
     TempDocument doc;
     doc.SetText("[SystelConfiguration]\r\nSerialNo=12345\r\nPortId=7\r\nLink=TCPIP\r\n"
                 "Type=TX22\r\nName=Reception\r\nServiceNo=0301\r\n");

@@ -1,4 +1,4 @@
-#include "DataSetScope.h"
+#include "DataSetFiles.h"
 #include "TempDocument.h"
 #include "TraceCapture.h"
 #include "data/CData_DialName.h"
@@ -60,7 +60,9 @@ TEST_P(NewDocumentRoundTrip, SaveLoadSaveIsByteIdentical) {
     for (const bool bothParts : {false, true}) {
         for (const bool populated : {false, true}) {
             for (const int type : PhoneTypes()) {
-                DataSetScope scope(GetParam(), bothParts);
+                ProgramScope scope(GetParam());
+                if (bothParts)
+                    scope.UseBothParts();
                 scope.SelectPhone(type);
                 if (!Props().PhoneTypeEnabled(type))
                     continue;
@@ -105,7 +107,8 @@ TEST(DataSetDocument, SectionOrderAndKeyCount) {
     };
     for (const SectionOrderCase& c : cases) {
         SCOPED_TRACE(std::string(c.edition) + " " + PhoneTypeName(c.phoneType));
-        DataSetScope scope(c.edition, true);
+        ProgramScope scope(c.edition);
+        scope.UseBothParts();
         std::unique_ptr<CData_All> data = scope.NewDocument(c.phoneType);
         data->m_Cfg.m_Basic.m_bKM1 = c.km1Attached;
         EXPECT_EQ(data->GetKeyCount(), c.keys);
@@ -134,7 +137,8 @@ TEST(DataSetDocument, SectionOrderAndKeyCount) {
 }
 
 TEST(DataSetDocument, PhonebookIsWrittenSortedAndRenumbered) {
-    DataSetScope scope("ORVEX", true);
+    ProgramScope scope("ORVEX");
+    scope.UseBothParts();
     std::unique_ptr<CData_All> data = scope.NewDocument(kPhoneTX10);
     Populate(*data, true);
     TempDocument doc;
@@ -148,7 +152,8 @@ TEST(DataSetDocument, PhonebookIsWrittenSortedAndRenumbered) {
 }
 
 TEST(DataSetEquality, DifferenceInOneModuleKeyCounts) {
-    DataSetScope scope("ORVEX", true);
+    ProgramScope scope("ORVEX");
+    scope.UseBothParts();
     std::unique_ptr<CData_All> a = scope.NewDocument(kPhoneTX10);
     CData_All b(*a);
     EXPECT_TRUE(*a == b);
@@ -159,7 +164,8 @@ TEST(DataSetEquality, DifferenceInOneModuleKeyCounts) {
 }
 
 TEST(DataSetEquality, VersionRecordIsNotComparedKeysBeyondTheCountAre) {
-    DataSetScope scope("ORVEX", true);
+    ProgramScope scope("ORVEX");
+    scope.UseBothParts();
     std::unique_ptr<CData_All> a = scope.NewDocument(kPhoneTX10);
     CData_All b(*a);
     b.m_Version.m_strSerialNo = "123";
@@ -172,7 +178,8 @@ TEST(DataSetEquality, VersionRecordIsNotComparedKeysBeyondTheCountAre) {
 }
 
 TEST(DataSetCopy, AssignmentCopiesThePhonebookDeeply) {
-    DataSetScope scope("ORVEX", true);
+    ProgramScope scope("ORVEX");
+    scope.UseBothParts();
     std::unique_ptr<CData_All> a = scope.NewDocument(kPhoneTX10);
     Populate(*a, true);
     CData_All b;
@@ -193,7 +200,8 @@ TEST(DataSetCopy, AssignmentCopiesThePhonebookDeeply) {
 // A document keeps the values its own telephone has, even when the program last looked at a
 // telephone without them.
 TEST(DataSetDocument, ReadingTakesTheDocumentsTelephone) {
-    DataSetScope scope("ORVEX", true);
+    ProgramScope scope("ORVEX");
+    scope.UseBothParts();
     std::unique_ptr<CData_All> data = scope.NewDocument(kPhoneTX22U);
     ASSERT_EQ(Props().m_bCallFilter, 1);
     ASSERT_EQ(Props().m_bMsnDeflection, 1);
@@ -220,7 +228,7 @@ TEST(DataSetDocument, ReadingTakesTheDocumentsTelephone) {
 }
 
 TEST(DataSetDocument, FailedSaveIsReportedAndLeavesNoFile) {
-    DataSetScope scope("ORVEX");
+    ProgramScope scope("ORVEX");
     std::unique_ptr<CData_All> data = scope.NewDocument(kPhoneTX10);
     TempDocument doc;
     CData::SetFile(doc.Directory() + "/missing/folder.Qvl");
@@ -235,7 +243,7 @@ TEST(DataSetDocument, FailedSaveIsReportedAndLeavesNoFile) {
 }
 
 TEST(DataSetDocument, MissingDocumentReadsDefaults) {
-    DataSetScope scope("ORVEX");
+    ProgramScope scope("ORVEX");
     TempDocument doc;
     auto data = std::make_unique<CData_All>();
     data->m_Cfg.m_Key[0].m_strDialKeyMsn = "99";

@@ -1,4 +1,5 @@
 #include "KeyTestData.h"
+#include "ProgramScope.h"
 #include "PropsGuard.h"
 #include "TempDocument.h"
 #include "TraceCapture.h"
@@ -299,11 +300,11 @@ TEST_F(KeyInfoTest, Labels) {
     EXPECT_EQ(CData_KeyKM2::KeyLabel(125), "M20a");
 
     // Column 0 follows the telephone type of the application.
-    CTF10CfApp app;
-    SetTheApp(&app);
-    app.DerivatToProperties(kPhoneTX12, 3000);
-    EXPECT_EQ(FilledKey<CData_Key>(25, KeyUse::Dial).GetInfo(0), "6a");
-    SetTheApp(nullptr);
+    {
+        ProgramScope program{ProgramScope::Bare{}};
+        program.App().DerivatToProperties(kPhoneTX12, 3000);
+        EXPECT_EQ(FilledKey<CData_Key>(25, KeyUse::Dial).GetInfo(0), "6a");
+    }
     EXPECT_EQ(FilledKey<CData_KeyKM2>(63, KeyUse::Dial).GetInfo(0), "LED2");
 }
 
@@ -315,23 +316,15 @@ struct InfoCase {
 
 TEST_F(KeyInfoTest, UseAndParameterColumns) {
     const InfoCase cases[] = {
-        {KeyUse::Dial, "<220> <239>", "123"},
-        {KeyUse::Line, "<221>", "21"},
-        {KeyUse::Ext, "<222>", "2/3"},
-        {KeyUse::Msn, "<223> [4]", "456"},
-        {KeyUse::VariantAll, "<224>", "<243>"},
-        {KeyUse::VariantTeam, "<225>", "07"},
-        {KeyUse::TeamLogout, "<226>", "08"},
-        {KeyUse::AnnounceLook, "<228>", "<244>"},
-        {KeyUse::DialFilter, "<233>", ""},
-        {KeyUse::Aws, "<234> [5]<245>", "789"},
+        {KeyUse::Dial, "<220> <239>", "123"},   {KeyUse::Line, "<221>", "21"},
+        {KeyUse::Ext, "<222>", "2/3"},          {KeyUse::Msn, "<223> [4]", "456"},
+        {KeyUse::VariantAll, "<224>", "<243>"}, {KeyUse::VariantTeam, "<225>", "07"},
+        {KeyUse::TeamLogout, "<226>", "08"},    {KeyUse::AnnounceLook, "<228>", "<244>"},
+        {KeyUse::DialFilter, "<233>", ""},      {KeyUse::Aws, "<234> [5]<245>", "789"},
         {KeyUse::VMail, "<236> [6]", "****"}, // the PIN is a secret
-        {KeyUse::Macro, "<237>", ""},
-        {KeyUse::Headset, "<462>", "<244>"},
-        {KeyUse::AbVoicebox, "<464>", "21/T5"},
-        {KeyUse::Bale, "<466>", "9"},
-        {KeyUse::StatusInfo, "<467>", "<461>"},
-        {KeyUse::PendingCallback, "<470>", "26"},
+        {KeyUse::Macro, "<237>", ""},           {KeyUse::Headset, "<462>", "<244>"},
+        {KeyUse::AbVoicebox, "<464>", "21/T5"}, {KeyUse::Bale, "<466>", "9"},
+        {KeyUse::StatusInfo, "<467>", "<461>"}, {KeyUse::PendingCallback, "<470>", "26"},
     };
     for (const InfoCase& c : cases) {
         const auto key = FilledKey<CData_Key>(0, c.keyUse);

@@ -1,3 +1,4 @@
+#include "ProgramScope.h"
 #include "PropsGuard.h"
 #include "TempDocument.h"
 #include "TraceCapture.h"
@@ -341,18 +342,12 @@ protected:
         }
     };
 
-    void SetUp() override {
-        SetStringSource(&strings);
-        SetTheApp(&app);
-    }
-    void TearDown() override {
-        SetTheApp(nullptr);
-        SetStringSource(nullptr);
-    }
+    void SetUp() override { program.UseStrings(strings); }
 
     // The records read the telephone type from the program-wide properties.
-    CTF10CfApp app;
     Strings strings;
+    ProgramScope program{ProgramScope::Bare{}};
+    CTF10CfApp& app = program.App();
 };
 
 TEST_F(MsnParaInfo, ListTexts) {

@@ -1,3 +1,4 @@
+#include "ProgramScope.h"
 #include "PropsGuard.h"
 #include "TempDocument.h"
 #include "TraceCapture.h"
@@ -60,17 +61,6 @@ const Bytes kExampleBlock = bytes({0x10, 0x01, 0x10, 0x00, 0x01,                
                                    0x00,                                                  //
                                    0x04, 0x00, 0x00, 0x00, 0x02});
 
-// Installs an application object with the given edition strings for one test.
-class AppGuard {
-public:
-    AppGuard() { SetTheApp(&app); }
-    ~AppGuard() { SetTheApp(nullptr); }
-    AppGuard(const AppGuard&) = delete;
-    AppGuard& operator=(const AppGuard&) = delete;
-
-    CTF10CfApp app;
-};
-
 TEST(VersionRecord, DefaultsComeFromTheEditionThroughTheReaders) {
     const CData_Version version({"TX22U", "KAVLAN", "FRA", "3.40", 1});
     EXPECT_EQ(version.GetName(), "Version_00000000");
@@ -94,14 +84,14 @@ TEST(VersionRecord, DefaultsComeFromTheEditionThroughTheReaders) {
 }
 
 TEST(VersionRecord, NewDataSetTakesTheApplicationsEdition) {
-    PropsGuard props;
-    AppGuard guard;
-    guard.app.m_strPhone = "TX14";
-    guard.app.m_strOem = "SUDERIA";
-    guard.app.m_strCountry = "ITA";
-    guard.app.m_strVersion = "4.00";
+    ProgramScope program{ProgramScope::Bare{}};
+    CTF10CfApp& app = program.App();
+    app.m_strPhone = "TX14";
+    app.m_strOem = "SUDERIA";
+    app.m_strCountry = "ITA";
+    app.m_strVersion = "4.00";
     Props().m_bLcrSupport = 1;
-    const CData_All data(guard.app.NewDataSetDefaults());
+    const CData_All data(app.NewDataSetDefaults());
     const CData_Version& version = data.m_Version;
     EXPECT_EQ(version.m_nPhoneType, 17);
     EXPECT_EQ(version.m_nOemType, 8);

@@ -1,6 +1,6 @@
 #include "docview/ConfigurationReport.h"
 
-#include "DocumentScope.h"
+#include "ProgramScope.h"
 #include "TempFolder.h"
 #include "common_files/CUiTextStore.h"
 #include "common_files/TextDigest.h"
@@ -42,7 +42,7 @@ public:
 class ConfigurationReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scope.SelectPhone(kPhoneTX22U);
+        scope.SelectDocumentPhone(kPhoneTX22U);
         for (std::size_t slot = 1; slot <= 3; ++slot)
             data.m_Cfg.m_VersionModule[slot].m_nModuleType = CData_VersionModule::kKM2;
         data.m_Cfg.m_Basic.m_strPin = "9876";
@@ -54,7 +54,7 @@ protected:
         data.m_Cfg.m_KeyKM2[2 * 42 + 41].m_strVMailPin = "5522";
     }
 
-    DocumentScope scope{"ORVEX"};
+    ProgramScope scope{"ORVEX"};
     CData_All& data = *scope.App().m_pDataDoc;
 };
 

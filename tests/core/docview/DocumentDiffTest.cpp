@@ -1,6 +1,6 @@
 #include "docview/DocumentDiff.h"
 
-#include "DocumentScope.h"
+#include "ProgramScope.h"
 #include "TempDocument.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
@@ -22,7 +22,7 @@ protected:
     DocumentDiffTest() : m_scope("ORVEX") {
         m_scope.App().m_bAppCfg = 1;
         m_scope.App().m_bAppDialName = 1;
-        m_scope.SelectPhone(kPhoneTX22U);
+        m_scope.SelectDocumentPhone(kPhoneTX22U);
         m_before = *m_scope.App().m_pDataDoc;
         m_before.m_Version.m_nPhoneType = kPhoneTX22U;
         m_after = m_before;
@@ -44,7 +44,7 @@ protected:
         data.m_DialNames.List().Add(std::move(entry));
     }
 
-    DocumentScope m_scope;
+    ProgramScope m_scope;
     CData_All m_before;
     CData_All m_after;
 };

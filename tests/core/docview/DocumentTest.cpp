@@ -1,4 +1,4 @@
-#include "DocumentScope.h"
+#include "ProgramScope.h"
 #include "TempDocument.h"
 #include "TraceCapture.h"
 #include "data/CData_All.h"
@@ -28,7 +28,7 @@ protected:
         Data().m_DialNames.List().Add(std::move(entry));
     }
 
-    DocumentScope m_scope;
+    ProgramScope m_scope;
     CTF10CfDoc m_doc{m_scope.App()};
     TempDocument m_dir;
 };
@@ -90,11 +90,11 @@ TEST_F(DocumentTest, InvalidPageInputIsNotSaved) {
 }
 
 TEST_F(DocumentTest, OpenTakesFirmwareAndTypeAndValidates) {
-    m_scope.SelectPhone(kPhoneTX22);
+    m_scope.SelectDocumentPhone(kPhoneTX22);
     Data().m_Version.m_strVersion = "3.10";
     const std::string path = PathIn("tx22.Qvl");
     ASSERT_EQ(m_doc.OnSaveDocument(path), 1);
-    m_scope.SelectPhone(kPhoneTX14);
+    m_scope.SelectDocumentPhone(kPhoneTX14);
     ASSERT_EQ(m_doc.OnNewDocument(), 1);
 
     TraceCapture capture;

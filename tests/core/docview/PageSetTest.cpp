@@ -1,6 +1,6 @@
 #include "docview/PageSet.h"
 
-#include "DocumentScope.h"
+#include "ProgramScope.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "phonetype/PhoneTypeCode.h"
@@ -34,7 +34,7 @@ protected:
     }
     CData_All& Data() { return *m_scope.App().m_pDataDoc; }
 
-    DocumentScope m_scope;
+    ProgramScope m_scope;
     PhoneTypeProperties m_props;
 };
 

@@ -1,6 +1,6 @@
 #include "docview/PhonebookExport.h"
 
-#include "DocumentScope.h"
+#include "ProgramScope.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
 #include "import/ImportEncoding.h"
@@ -108,7 +108,7 @@ Entries ReadVCards(const std::string& text) {
 
 class PhonebookExportTest : public ::testing::Test {
 protected:
-    DocumentScope scope{"ORVEX"};
+    ProgramScope scope{"ORVEX"};
     CData_All& data = *scope.App().m_pDataDoc;
 };
 

@@ -1,6 +1,5 @@
-#include "DocumentScope.h"
+#include "ProgramScope.h"
 #include "app/EditionStrings.h"
-#include "phonetype/PhoneTypeCode.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
 #include "data/CData_All.h"
@@ -8,6 +7,7 @@
 #include "docview/KeyLabelStrips.h"
 #include "docview/PhonebookPrintLines.h"
 #include "docview/PrintPagination.h"
+#include "phonetype/PhoneTypeCode.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST(PrintPagination, PagesTakeLinesWhileThePositionIsAboveTheUsableHeight) {
 }
 
 TEST(PhonebookPrintLines, RunningNumberThreeBlanksNameTabNumber) {
-    DocumentScope scope("ORVEX");
+    ProgramScope scope("ORVEX");
     CData_All& data = *scope.App().m_pDataDoc;
     for (std::uint32_t i = 0; i < 12; ++i)
         AddEntry(data, i, "Name " + std::string(1, char('A' + i)), std::to_string(100 + i));
@@ -94,9 +94,9 @@ TEST(PhonebookPrintLines, PageWordComesFromTheLanguageAndIsNeverAFormat) {
 }
 
 TEST(KeyLabelStrips, EveryKeyOfTheTelephoneAndItsModulesHasAField) {
-    DocumentScope scope("ORVEX");
+    ProgramScope scope("ORVEX");
     CData_All& data = *scope.App().m_pDataDoc;
-    scope.SelectPhone(kPhoneTX22U);
+    scope.SelectDocumentPhone(kPhoneTX22U);
     for (int slot = 1; slot <= 3; ++slot)
         data.m_Cfg.m_VersionModule[std::size_t(slot)].m_nModuleType = CData_VersionModule::kKM2;
     data.m_Cfg.m_Key[6].m_strKeyName = "Boss";
@@ -126,7 +126,7 @@ TEST(KeyLabelStrips, EveryKeyOfTheTelephoneAndItsModulesHasAField) {
 }
 
 TEST(KeyLabelStrips, StripSizesFollowTheModel) {
-    DocumentScope scope("ORVEX");
+    ProgramScope scope("ORVEX");
     CData_All& data = *scope.App().m_pDataDoc;
     const std::tuple<int, bool, std::size_t, std::size_t> cases[] = {
         {kPhoneTX10, false, 1, 7},
@@ -135,7 +135,7 @@ TEST(KeyLabelStrips, StripSizesFollowTheModel) {
         {kPhoneTX08, false, 1, 5},
     };
     for (const auto& [type, km1, strips, fields] : cases) {
-        scope.SelectPhone(type);
+        scope.SelectDocumentPhone(type);
         data.m_Cfg.m_Basic.m_bKM1 = km1 ? 1 : 0;
         const auto made = KeyLabelStrips::ForTelephone(data);
         std::size_t count = 0;
@@ -148,6 +148,6 @@ TEST(KeyLabelStrips, StripSizesFollowTheModel) {
         EXPECT_EQ(count, fields) << PhoneTypeName(type);
     }
     data.m_Cfg.m_Basic.m_bKM1 = 1;
-    scope.SelectPhone(kPhoneTX10);
+    scope.SelectDocumentPhone(kPhoneTX10);
     EXPECT_EQ(KeyLabelStrips::ForTelephone(data)[2].fields.back().secondLabel, "T24a");
 }

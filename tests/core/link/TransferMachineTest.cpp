@@ -1,5 +1,5 @@
 #include "FakePhone.h"
-#include "PropsGuard.h"
+#include "ProgramScope.h"
 #include "TraceCapture.h"
 #include "VirtualClock.h"
 #include "app/CTF10CfApp.h"
@@ -140,9 +140,7 @@ protected:
         app.m_strCountry = "GER";
         app.m_bSetTX12 = 1;
         app.m_bSetTX20 = 1;
-        SetTheApp(&app);
     }
-    ~Transfer() override { SetTheApp(nullptr); }
 
     // Builds the stack for one transfer, opens it and brings the link up.
     void Start(TransferKind kind, bool connect = true) {
@@ -185,8 +183,8 @@ protected:
         }
     }
 
-    PropsGuard propsGuard;
-    CTF10CfApp app;
+    ProgramScope program{ProgramScope::Bare{}};
+    CTF10CfApp& app = program.App();
     VirtualClock clock;
     TraceCapture trace;
     CData_All phone;

@@ -3,6 +3,7 @@
 #include "link/TransferSession.h"
 
 #include "FakePhone.h"
+#include "ProgramScope.h"
 #include "PropsGuard.h"
 #include "StandInKabix.h"
 #include "TraceCapture.h"
@@ -58,7 +59,6 @@ protected:
         app.m_strCountry = "GER";
         app.m_nTimerData = 100;
         app.m_nConnection = 1;
-        SetTheApp(&app);
         app.SetDocumentHooks({[this](int type) { doc.m_Version.m_nPhoneType = type; },
                               [this] { return doc.m_Cfg.m_VersionModule[0].m_nModuleType; }});
         app.DerivatToProperties(kPhoneTX14, 4000);
@@ -68,7 +68,6 @@ protected:
     }
     ~Session() override {
         session.reset();
-        SetTheApp(nullptr);
         ::dlclose(handle);
     }
 
@@ -113,9 +112,9 @@ protected:
         return count;
     }
 
-    PropsGuard propsGuard;
+    ProgramScope program{ProgramScope::Bare{}};
     TraceCapture trace;
-    CTF10CfApp app;
+    CTF10CfApp& app = program.App();
     VirtualClock clock;
     void* handle = nullptr;
     StandInKabix* stand = nullptr;

@@ -1,6 +1,6 @@
 #include "app/CMainFrame.h"
 
-#include "GuiDocumentScope.h"
+#include "ProgramScope.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/Trace.h"
 #include "data/CData_All.h"
@@ -84,7 +84,7 @@ struct NoTransfers : TransferCommands {
 
 // A frame on a new document of the edition's application, as the start-up builds it.
 struct Frame {
-    explicit Frame(GuiDocumentScope& scope) {
+    explicit Frame(ProgramScope& scope) {
         window = std::make_unique<CMainFrame>(&scope.App(), nullptr, script.Frame());
         view = new CTF10CfView(scope.App(), window.get());
         commands = std::make_unique<DocumentCommands>(scope.App(), *view, nullptr, window.get(),
@@ -134,7 +134,7 @@ private slots:
 
     // Closing asks only when the data set differs from what was last created, opened or saved.
     void closeAsksOnlyAboutRealChanges() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         Frame frame(scope);
         QVERIFY(frame.window->close());
         QCOMPARE(frame.script.questions, 0);
@@ -158,7 +158,7 @@ private slots:
     // An opened document is not named yet: Save goes through the save dialog with the file's
     // folder and the proposed name.
     void saveOfOpenedDocumentShowsTheSaveDialog() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         Frame frame(scope);
         QTemporaryDir dir;
         scope.Data().m_Cfg.m_Basic.m_strUnitName = "Office";
@@ -191,7 +191,7 @@ private slots:
     void phonebookExport() {
         QFETCH(QList<QByteArray>, entries);
         QFETCH(QByteArray, expected);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         Frame frame(scope);
         for (int i = 0; i + 1 < entries.size(); i += 2)
             AddEntry(scope.Data(), i / 2, entries[i].constData(), entries[i + 1].constData());
@@ -208,7 +208,7 @@ private slots:
 
     // A file that cannot be written is reported; a cancelled dialog writes nothing.
     void phonebookExportFailureIsShown() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         Frame frame(scope);
         QTemporaryDir dir;
         frame.script.exportPath = dir.filePath("missing/book.txt");
@@ -234,7 +234,7 @@ private slots:
     void noPageIsLargerThanTheWindowsDefault() {
         QFETCH(QString, edition);
         QFETCH(bool, bothApplications);
-        GuiDocumentScope scope(edition.toStdString());
+        ProgramScope scope(edition.toStdString());
         if (bothApplications)
             scope.App().m_bAppCfg = scope.App().m_bAppDialName = 1;
         Frame frame(scope);
@@ -268,7 +268,7 @@ private slots:
     // The test fill replaces every entry: a developer's tool, offered only while tracing and
     // only after a yes when there are entries to lose.
     void testFillOnlyWhileTracingAndAfterAYes() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         Frame frame(scope);
         QAction* fill = frame.window->Command(ID_FILE_DEBUG_DIALNAME_FILL);
         QVERIFY(fill && !fill->isVisible() && !fill->isEnabled());
@@ -289,7 +289,7 @@ private slots:
     }
 
     void testFillFillsAndNamesEveryEntry() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         Frame frame(scope);
         AddEntry(scope.Data(), 3, "Kept", "1");
         frame.window->OnFileDebugDialnameFill();
@@ -324,7 +324,7 @@ private slots:
         QFETCH(int, qpx);
         QFETCH(int, allowed);
         QFETCH(bool, enabled);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         Frame frame(scope);
         CTF10CfApp& app = scope.App();
         app.m_bQPX = qpx;
@@ -338,7 +338,7 @@ private slots:
     }
 
     void phonebookApplicationHasCountPaneAndExport() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.UsePhonebook();
         Frame frame(scope);
         QVERIFY(frame.window->CountPane());
@@ -355,7 +355,7 @@ private slots:
 
     // The link pane follows the telephone: firmware 3.00 on has it (ORVEX always).
     void linkPaneFollowsTheTelephone() {
-        GuiDocumentScope scope("DOLEN");
+        ProgramScope scope("DOLEN");
         Frame frame(scope);
         CTF10CfApp& app = scope.App();
         app.DerivatToProperties(PhoneTypeFromName("TX22"), 2000);
@@ -367,7 +367,7 @@ private slots:
     }
 
     void simulationMarkerAddedOnce() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.App().m_bSimulation = 1;
         Frame frame(scope);
         for (int i = 0; i < 5; ++i)
@@ -380,7 +380,7 @@ private slots:
     }
 
     void placementFromAndToTheProfile() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.App().m_nFrameMinDX = 300;
         scope.App().m_nFrameMinDY = 200;
         Frame frame(scope);

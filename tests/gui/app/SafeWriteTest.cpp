@@ -1,4 +1,4 @@
-#include "GuiDocumentScope.h"
+#include "ProgramScope.h"
 #include "app/SafeWriteGui.h"
 #include "data/CData_All.h"
 #include "docview/CDlg_Changes.h"
@@ -74,7 +74,7 @@ private slots:
     void initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit()); }
 
     void writeKeepsABackupAndShowsTheChangesFirst() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CTF10CfApp& app = scope.App();
         app.m_strDataPath = m_data.path().toStdString();
         UseSettings(app, 1, 1, 0);
@@ -108,7 +108,7 @@ private slots:
     }
 
     void failedBackupAsksBeforeWritingWithoutOne() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CTF10CfApp& app = scope.App();
         app.m_strDataPath = m_data.path().toStdString();
         UseSettings(app, 1, 0, 0);
@@ -121,7 +121,7 @@ private slots:
     }
 
     void verifyNamesTheSettingTheTelephoneDidNotTake() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CTF10CfApp& app = scope.App();
         UseSettings(app, 0, 0, 1);
         Script script;
@@ -141,7 +141,7 @@ private slots:
     }
 
     void compareWithShowsHowTheOpenDocumentDiffers() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CTF10CfView view(scope.App());
         const QString other = m_data.path() + "/other.Qvl";
         const DocumentDiff* shown = nullptr;

@@ -1,4 +1,4 @@
-#include "GuiDocumentScope.h"
+#include "ProgramScope.h"
 #include "app/AppTransferCommands.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
@@ -105,7 +105,7 @@ class TransferCommandsTest : public QObject {
 private slots:
     void stepsBeforeTheTransfer() {
         for (const Case& c : kCases) {
-            GuiDocumentScope scope;
+            ProgramScope scope;
             CTF10CfApp& app = scope.App();
             CTF10CfView view(app);
             int questions = 0;

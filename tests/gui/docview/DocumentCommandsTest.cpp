@@ -1,7 +1,7 @@
 #include "docview/DocumentCommands.h"
 
-#include "GuiDocumentScope.h"
 #include "MemoryProfileStore.h"
+#include "ProgramScope.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
 
@@ -53,7 +53,7 @@ class DocumentCommandsTest : public QObject {
 
 private slots:
     void failedSaveIsShownAndKeepsTheChange() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CTF10CfView view(scope.App());
         Script script;
         DocumentCommands commands(scope.App(), view, nullptr, nullptr, Scripted(script));
@@ -72,7 +72,7 @@ private slots:
     }
 
     void saveAsProposesTheUnitNameAndNamesTheDocument() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CTF10CfView view(scope.App());
         Script script;
         QTemporaryDir dir;
@@ -101,7 +101,7 @@ private slots:
     }
 
     void openedDocumentGoesThroughSaveAs() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CTF10CfView view(scope.App());
         Script script;
         QTemporaryDir dir;
@@ -125,7 +125,7 @@ private slots:
 
     // The standard save dialog (not the platform's) adds the extension and hands back the path.
     void standardSaveDialogAddsTheExtension() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CTF10CfView view(scope.App());
         QTemporaryDir dir;
         DocumentPrompts prompts = DocumentPrompts::Standard(false);
@@ -153,7 +153,7 @@ private slots:
     }
 
     void recentFilesKeptInTheProfileAndMissingOnesDropped() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CTF10CfView view(scope.App());
         Script script;
         QTemporaryDir dir;
@@ -184,7 +184,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, goesOn);
         QFETCH(bool, saved);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CTF10CfView view(scope.App());
         Script script;
         QTemporaryDir dir;

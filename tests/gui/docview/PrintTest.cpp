@@ -1,5 +1,5 @@
-#include "GuiDocumentScope.h"
 #include "PdfText.h"
+#include "ProgramScope.h"
 #include "app/CMainFrame.h"
 #include "common_files/CUiTextStore.h"
 #include "common_files/ResourceIds.h"
@@ -98,7 +98,7 @@ private slots:
     void cleanup() { PrintService::Shared().SetPrompts(PrintService::Prompts::Standard()); }
 
     void emptyPhonebookPrintsOnePageWithTheHeader() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         const QStringList pages = PrintPhonebook(scope.Data(), Pdf("empty.pdf"));
         QCOMPARE(pages.size(), 1);
         for (const char* word : {"Page 1", "No.", "Name", "Number"})
@@ -106,7 +106,7 @@ private slots:
     }
 
     void entryLinesCarryTheirRunningNumber() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         AddEntries(scope.Data(), 12);
         const QStringList pages = PrintPhonebook(scope.Data(), Pdf("twelve.pdf"));
         QCOMPARE(pages.size(), 1);
@@ -116,7 +116,7 @@ private slots:
     }
 
     void fullPhonebookSpansSeveralNumberedPages() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         AddEntries(scope.Data(), 250);
         const QStringList pages = PrintPhonebook(scope.Data(), Pdf("full.pdf"));
         QVERIFY(pages.size() > 1);
@@ -127,7 +127,7 @@ private slots:
     }
 
     void germanRunShowsTheGermanPageWord() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         std::string content = ReadFile(std::string(TF10_SOURCE_DIR) + "/lang/TF10Cf_GER.txt");
         QVERIFY(!content.empty());
         QtMd5Digest digest;
@@ -143,7 +143,7 @@ private slots:
 
     // Margins that leave no room for a line below the header must still end the printout.
     void tinyPaperTakesOneLinePerPage() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         AddEntries(scope.Data(), 3);
         QPrinter& printer = PrintService::Shared().Printer();
         const QPageLayout saved = printer.pageLayout();
@@ -162,7 +162,7 @@ private slots:
     }
     void printCommandsFollowThePhonebookPart() {
         QFETCH(bool, phonebook);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         if (phonebook)
             scope.UsePhonebook();
         else
@@ -181,7 +181,7 @@ private slots:
     }
 
     void printCommandAndPreviewPrintThePhonebook() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.UsePhonebook();
         AddEntries(scope.Data(), 2);
         CMainFrame frame(&scope.App());
@@ -200,7 +200,7 @@ private slots:
     // A printer that cannot be opened (here a PDF file in a missing folder) is told to the
     // user, not taken for a printout.
     void failedPrintIsToldToTheUser() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.UsePhonebook();
         AddEntries(scope.Data(), 2);
         QStringList errors;
@@ -217,7 +217,7 @@ private slots:
     }
 
     void reportOfATelephoneWithThreeModulesHoldsEveryKeyAndNoPin() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CData_All& data = scope.Data();
         data.m_Version.m_nPhoneType = kPhoneTX22U;
         scope.App().DerivatToProperties(kPhoneTX22U, scope.App().EditionFirmwareVersion());
@@ -250,7 +250,7 @@ private slots:
     void exportFollowsTheChosenFileType() {
         QFETCH(QString, name);
         QFETCH(QByteArray, start);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         AddEntries(scope.Data(), 2);
         FramePrompts prompts;
         QString offered;
@@ -269,7 +269,7 @@ private slots:
     }
 
     void keyLabelsOfTheTelephoneAndOfAModule() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CData_All& data = scope.Data();
         data.m_Version.m_nPhoneType = kPhoneTX22U;
         scope.App().DerivatToProperties(kPhoneTX22U, scope.App().EditionFirmwareVersion());

@@ -1,4 +1,4 @@
-#include "GuiDocumentScope.h"
+#include "ProgramScope.h"
 #include "app/ProfileStore.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
@@ -75,7 +75,7 @@ public:
     std::map<std::string, std::string> m_texts;
 };
 
-class PhonebookScope : public GuiDocumentScope {
+class PhonebookScope : public ProgramScope {
 public:
     PhonebookScope() {
         UsePhonebook();

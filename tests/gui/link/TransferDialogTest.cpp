@@ -1,5 +1,5 @@
 #include "ChildProcess.h"
-#include "GuiDocumentScope.h"
+#include "ProgramScope.h"
 #include "app/AppTransferCommands.h"
 #include "app/CDlgE_Pin.h"
 #include "app/CMainFrame.h"
@@ -165,7 +165,7 @@ private:
     TransferPrompts Watching(std::function<void(CDlg_Trans&)> then);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<GuiDocumentScope> m_scope;
+    std::unique_ptr<ProgramScope> m_scope;
     std::unique_ptr<QtTimerHost> m_timers;
     std::unique_ptr<Emulator> m_emulator;
     std::unique_ptr<CMainFrame> m_frame;
@@ -177,7 +177,7 @@ private:
 
 void TransferDialogTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_scope = std::make_unique<GuiDocumentScope>();
+    m_scope = std::make_unique<ProgramScope>();
     m_scope->UseConfiguration();
     InstallUiTextStore(
         UiTextFile::Load(TF10_SOURCE_DIR "/lang/TF10Cf_UK.txt", &m_scope->Strings()));

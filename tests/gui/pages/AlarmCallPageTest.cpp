@@ -1,5 +1,5 @@
-#include "GuiDocumentScope.h"
 #include "PageTestSupport.h"
+#include "ProgramScope.h"
 #include "pages/CPpS_AlarmCall.h"
 #include "phonetype/PhoneTypeCode.h"
 
@@ -13,7 +13,7 @@ using P = CPpS_AlarmCall;
 
 namespace {
 
-CData_AlarmCall& Alarm(GuiDocumentScope& scope, int alarm) {
+CData_AlarmCall& Alarm(ProgramScope& scope, int alarm) {
     return scope.Data().m_Cfg.m_AlarmCall[static_cast<std::size_t>(alarm)];
 }
 
@@ -35,7 +35,7 @@ private slots:
     // Before firmware 3.00 a stored "once" shows as off and its buttons are off; the stored
     // value stays until the user picks another setting. Without entry texts the lines are off.
     void settingOnceWithoutTheProperty() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX10, "2.50");
         QCOMPARE(Props().m_bAlarmSetting3, 0);
         SetAlarm(Alarm(scope, 1), 3, QDateTime(QDate(2030, 2, 3), QTime(4, 5)), "");
@@ -59,7 +59,7 @@ private slots:
     // Daily: only the time picker shows; saving takes hour and minute from it and the date from
     // the hidden date picker, which still holds the stored date.
     void dailyTakesTheTimePicker() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX14, "4.00");
         SetAlarm(Alarm(scope, 2), 2, QDateTime(QDate(2029, 12, 24), QTime(6, 30)), "");
         P page(scope.Data(), scope.App());
@@ -95,7 +95,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, line1);
         QFETCH(QString, line2);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX14, "4.00");
         SetAlarm(Alarm(scope, 0), 1, QDateTime(QDate(2027, 1, 2), QTime(8, 0)),
                  stored.toStdString());
@@ -109,7 +109,7 @@ private slots:
     }
 
     void yearsStayInTheTelephonesRange() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX14, "4.00");
         P page(scope.Data(), scope.App());
         page.OnSetActive();
@@ -122,7 +122,7 @@ private slots:
 
     // What the user sets goes through the document and a saved file back onto the page.
     void editsRoundTripThroughAFile() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX14, "4.00");
         P page(scope.Data(), scope.App());
         page.OnSetActive();

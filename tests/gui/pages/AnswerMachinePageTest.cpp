@@ -1,5 +1,6 @@
-#include "GuiDocumentScope.h"
+#include "MessageRecorder.h"
 #include "PageTestSupport.h"
+#include "ProgramScope.h"
 #include "pages/CDlge_AnswerMachinePerMsn.h"
 #include "pages/CListCtrl_RepBar.h"
 #include "pages/CPpS_AnswerMachine.h"
@@ -37,18 +38,14 @@ struct Prompts {
             questions << text;
             return answer;
         });
-        CPropertyPageBase::SetMessageHandler(
-            [this](QWidget*, QMessageBox::Icon, const QString& text) { messages << text; });
     }
-    ~Prompts() {
-        CPropertyPageBase::SetQuestionHandler(nullptr);
-        CPropertyPageBase::SetMessageHandler(nullptr);
-    }
+    ~Prompts() { CPropertyPageBase::SetQuestionHandler(nullptr); }
     QStringList questions;
-    QStringList messages;
+    MessageRecorder recorder;
+    QStringList& messages = recorder.texts;
 };
 
-CData_AnsMaschPerMsn& PerMsn(GuiDocumentScope& scope, int index) {
+CData_AnsMaschPerMsn& PerMsn(ProgramScope& scope, int index) {
     return scope.Data().m_Cfg.m_AnsMaschPerMsn[static_cast<std::size_t>(index)];
 }
 
@@ -60,7 +57,7 @@ private slots:
     // With no MSN active the general switch shows off and disabled; a visit keeps the stored
     // value, an edit of the per-MSN records lets the rule store it off.
     void activeFollowsThePerMsnRecords() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX14, "3.20");
         Prompts prompts;
         scope.Data().m_Cfg.m_AnswerMaschine.m_bActive = 1;
@@ -89,7 +86,7 @@ private slots:
     // Rows exist for the telephone's MSNs; the last row is the common record (id 255), which
     // always opens; an MSN without a number does not.
     void rowsAndTheCommonRecord() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX22, "4.00");
         scope.Data().m_Cfg.m_VersionModule[0].m_nModuleType = CData_VersionModule::kAnswerMachine;
         Props().m_nMsnCount = 3;
@@ -132,7 +129,7 @@ private slots:
     void clearingTheDeflectionNumber() {
         QFETCH(QString, firmware);
         QFETCH(bool, modeList);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX22, firmware.toStdString());
         CData_AnswerMaschine& record = scope.Data().m_Cfg.m_AnswerMaschine;
         record.m_strCallDeflectionNumber = "01234567890123456789012345";
@@ -157,7 +154,7 @@ private slots:
 
     // A window from 00:00 to 00:00 is not used; the per-MSN dialog marks it and refuses it.
     void unusedTimeWindowCannotBeChosen() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX14, "4.00");
         Prompts prompts;
         scope.Data().m_Cfg.m_MsnPara[0].m_strMsn = "4711";
@@ -204,7 +201,7 @@ private slots:
     // Week timing: the first announced day needs a time window, even when a later day is
     // complete; its tab comes to the front and nothing is written.
     void weekPlanNeedsATimeWindowOnTheFirstAnnouncedDay() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX14, "4.00");
         Prompts prompts;
         CData_AnsMaschPerMsn record;
@@ -238,7 +235,7 @@ private slots:
     void mainModeChoosesTheMessageTime() {
         QFETCH(int, position);
         QFETCH(int, messageTime);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX14, "4.00");
         Prompts prompts(true);
         CData_AnsMaschPerMsn record;
@@ -252,7 +249,7 @@ private slots:
     // A visit with OK in the per-MSN dialog changes nothing, even for a record whose day and
     // week values the dialog would clear on an edit.
     void visitsLeaveTheDocumentAsItWas() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX14, "4.00");
         Prompts prompts;
         CData_All& data = scope.Data();
@@ -284,7 +281,7 @@ private slots:
     // A missing recording is marked once however often the page is shown, and the mark goes
     // when the recording is there.
     void missingRecordingIsMarkedOnce() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX14, "4.00");
         CData_AnsMaschInfoText& recorded = scope.Data().m_Cfg.m_AnsMaschInfoText;
         recorded.m_bFullAbText = 0;
@@ -304,7 +301,7 @@ private slots:
 
     // Page edits go through the document and a saved file back onto the page.
     void editsRoundTripThroughAFile() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX14, "4.00");
         Prompts prompts(true);
         CData_All& data = scope.Data();

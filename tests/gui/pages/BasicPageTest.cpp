@@ -1,5 +1,5 @@
-#include "GuiDocumentScope.h"
 #include "MessageRecorder.h"
+#include "ProgramScope.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
@@ -56,7 +56,7 @@ class BasicPageTest : public QObject {
     Q_OBJECT
 private slots:
     void loadsAndStoresTheBasicRecord() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.UseConfiguration();
         CData_All& data = scope.Data();
         data.m_Version.m_nPhoneType = kPhoneTX10;
@@ -88,7 +88,7 @@ private slots:
     }
 
     void listSelectionIsStoredAtOnce() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.Data().m_Version.m_nPhoneType = kPhoneTX20;
         CPpE_Basic page(scope.Data(), scope.App());
         page.OnSetActive();
@@ -108,7 +108,7 @@ private slots:
     void invalidInputIsRefused() {
         QFETCH(unsigned, edit);
         QFETCH(QString, text);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.Data().m_Version.m_nPhoneType = kPhoneTX10;
         scope.Data().m_Cfg.m_Basic.m_strUnitName = "before";
         CPpE_Basic page(scope.Data(), scope.App());
@@ -131,7 +131,7 @@ private slots:
     void typeListFollowsTheEdition() {
         QFETCH(QString, edition);
         QFETCH(bool, shown);
-        GuiDocumentScope scope(edition.toStdString());
+        ProgramScope scope(edition.toStdString());
         CPpE_Basic page(scope.Data(), scope.App());
         page.OnSetActive();
         QCOMPARE(!Control<QComboBox>(page, 1012)->isHidden(), shown);
@@ -149,7 +149,7 @@ private slots:
     void headSetTypeEntriesFollowTheEdition() {
         QFETCH(QString, edition);
         QFETCH(QString, fifth);
-        GuiDocumentScope scope(edition.toStdString());
+        ProgramScope scope(edition.toStdString());
         scope.Data().m_Version.m_nPhoneType = kPhoneTX22;
         CPpE_Basic page(scope.Data(), scope.App());
         page.OnSetActive();
@@ -160,7 +160,7 @@ private slots:
     }
 
     void extendedSmsShowsTheDefaultServerAndKeepsTheNumber() {
-        GuiDocumentScope scope; // its firmware gives the second SMS extension
+        ProgramScope scope; // its firmware gives the second SMS extension
         CData_Basic& basic = scope.Data().m_Cfg.m_Basic;
         scope.Data().m_Version.m_nPhoneType = kPhoneTX22;
         basic.m_strSmsServiceNo = "111";
@@ -177,7 +177,7 @@ private slots:
     }
 
     void choosingATypeRecomputesPropertiesAndPages() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.UseConfiguration();
         CData_All& data = scope.Data();
         data.m_Version.m_nPhoneType = kPhoneTX22;
@@ -223,7 +223,7 @@ private slots:
     void countryListNamesTheCountries() {
         QFETCH(int, country);
         QFETCH(int, position);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.Strings().Insert(IDS_STR_COUNTRY_FIRST + 10, "France");
         scope.Data().m_Version.m_nCountry = country;
         CPpE_Basic page(scope.Data(), scope.App());
@@ -259,7 +259,7 @@ private slots:
         QFETCH(unsigned, edit);
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.Data().m_Version.m_nPhoneType = kPhoneTX10;
         CPpE_Basic page(scope.Data(), scope.App());
         page.OnSetActive();
@@ -275,7 +275,7 @@ private slots:
     }
 
     void headSetNoteGoesWithTheHeadSetList() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         for (const int type : {int(kPhoneTX08), int(kPhoneTF10)}) {
             scope.Data().m_Version.m_nPhoneType = type;
             scope.App().DerivatToProperties(type, 2000);
@@ -287,7 +287,7 @@ private slots:
     }
 
     void pinResetRunsInConfigurationMode() {
-        GuiDocumentScope scope("KAVLAN");
+        ProgramScope scope("KAVLAN");
         scope.UseConfiguration();
         scope.Data().m_Version.m_nPhoneType = kPhoneTX20;
         PinCommands commands;

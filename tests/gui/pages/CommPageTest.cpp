@@ -1,6 +1,6 @@
-#include "GuiDocumentScope.h"
 #include "MessageRecorder.h"
 #include "PageTestSupport.h"
+#include "ProgramScope.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "docview/TransferCommands.h"
@@ -68,7 +68,7 @@ class CommPageTest : public QObject {
     Q_OBJECT
 private slots:
     void loadsAndStoresTheLinkSettings() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.PlainProperties();
         scope.UsePhonebook();
         scope.App().m_nComPort = 3;
@@ -89,7 +89,7 @@ private slots:
     }
 
     void outOfRangePortIsShownAsAListPort() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.UsePhonebook();
         scope.App().m_nComPort = 42;
         CPpS_Comm page(scope.Data(), scope.App());
@@ -131,7 +131,7 @@ private slots:
         QFETCH(bool, usbVisible);
         QFETCH(bool, isdnVisible);
         QFETCH(bool, portEnabled);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.PlainProperties();
         cfg ? scope.UseConfiguration() : scope.UsePhonebook();
         scope.App().m_strOem = oem.toStdString();
@@ -169,7 +169,7 @@ private slots:
         QFETCH(int, phonebook);
         QFETCH(QStringList, received);
         QFETCH(QStringList, sent);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.PlainProperties();
         scope.App().m_bAppCfg = cfg;
         scope.App().m_bAppDialName = phonebook;
@@ -186,7 +186,7 @@ private slots:
     }
 
     void qpxModeFollowsThePabxPermissions() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.PlainProperties();
         scope.App().m_bQPX = 1;
         scope.App().m_bPabxRxAllowed = 1;
@@ -231,7 +231,7 @@ private slots:
             {"KABIX_USB1", device}};
         for (const auto& [name, value] : map)
             qputenv(name, value.toLocal8Bit());
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.UsePhonebook();
         scope.App().m_nConnection = connection;
         scope.App().m_nComPort = portPosition + 1;
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         qputenv("KABIX_COM6", device.toLocal8Bit());
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.UsePhonebook();
         scope.App().m_nConnection = CPpS_Comm::kCom;
         CPpS_Comm page(scope.Data(), scope.App());
@@ -270,7 +270,7 @@ private slots:
     }
 
     void linkPaneFollowsTheConnection() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.PlainProperties();
         scope.UsePhonebook();
         Props().m_bLinkPane = 1;
@@ -288,7 +288,7 @@ private slots:
 
     // A picture of the page for a person to look at (comm-page.png in the test folder).
     void pageDrawsItsControls() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.UseConfiguration();
         CPpS_Comm page(scope.Data(), scope.App());
         page.resize(520, 340);
@@ -301,7 +301,7 @@ private slots:
 
     void kavlanNoticeOnlyOnce() {
         MessageRecorder messages;
-        GuiDocumentScope scope("KAVLAN");
+        ProgramScope scope("KAVLAN");
         scope.UseConfiguration();
         scope.Data().m_Version.m_nPhoneType = kPhoneTX20;
         CPpS_Comm page(scope.Data(), scope.App());

@@ -1,5 +1,5 @@
-#include "GuiDocumentScope.h"
 #include "PageTestSupport.h"
+#include "ProgramScope.h"
 #include "common_files/ResourceIds.h"
 #include "pages/CDlge_DialFilter.h"
 #include "pages/CListCtrl_RepBar.h"
@@ -41,7 +41,7 @@ private slots:
         QFETCH(QString, firmware);
         QFETCH(int, rows);
         QFETCH(bool, note);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, type, firmware.toStdString());
         scope.Data().m_Cfg.m_CallFilter[4].m_strMsn = "777";
         CPpS_DialFilter page(scope.Data(), scope.App());
@@ -68,7 +68,7 @@ private slots:
     void editsTheEntryOfTheRow() {
         QFETCH(int, row);
         QFETCH(bool, callFilter);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX22, "4.00");
         CData_AllCfg& cfg = scope.Data().m_Cfg;
         cfg.m_DialFilter[0].m_strMsn = "0190";
@@ -97,7 +97,7 @@ private slots:
     }
 
     void editWithoutSelectionOpensNothing() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX22, "4.00");
         DialogScript script([](QDialog&) { return true; });
         CPpS_DialFilter page(scope.Data(), scope.App());
@@ -109,7 +109,7 @@ private slots:
 
     // The longest stored number comes back uncut through the dialog, the document and a file.
     void longestNumbersRoundTrip() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX22, "4.00");
         CData_AllCfg& cfg = scope.Data().m_Cfg;
         cfg.m_DialFilter[13].m_strMsn = kLongNumber;

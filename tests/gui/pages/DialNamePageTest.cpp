@@ -1,4 +1,5 @@
-#include "GuiDocumentScope.h"
+#include "MessageRecorder.h"
+#include "ProgramScope.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "data/CData_DialName.h"
@@ -39,15 +40,11 @@ struct ScriptedDialogs {
                 inputs.erase(inputs.begin());
             return dialog.result();
         });
-        CDlge_DialName::SetMessageHandler(
-            [this](QWidget*, QMessageBox::Icon, const QString& text) { messages << text; });
     }
-    ~ScriptedDialogs() {
-        CPpS_DialName::SetDialogRunner(nullptr);
-        CDlge_DialName::SetMessageHandler(nullptr);
-    }
+    ~ScriptedDialogs() { CPpS_DialName::SetDialogRunner(nullptr); }
     std::vector<DialogInput> inputs;
-    QStringList messages;
+    MessageRecorder recorder{&CDlge_DialName::SetMessageHandler};
+    QStringList& messages = recorder.texts;
     int runs = 0;
 };
 
@@ -111,7 +108,7 @@ int SelectedRow(CPpS_DialName& page) {
 }
 
 // A phonebook application on a telephone with entry texts, crescendo ringing and MSN choice.
-class PhonebookScope : public GuiDocumentScope {
+class PhonebookScope : public ProgramScope {
 public:
     PhonebookScope() {
         UsePhonebook();

@@ -1,5 +1,5 @@
-#include "GuiDocumentScope.h"
 #include "PageControlLookup.h"
+#include "ProgramScope.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "pages/CPpE_BasicDial.h"
@@ -16,7 +16,7 @@
 namespace {
 
 // The document's telephone, with the properties the pages read.
-void UseType(GuiDocumentScope& scope, int type, int firmware = 4000) {
+void UseType(ProgramScope& scope, int type, int firmware = 4000) {
     scope.Data().m_Version.m_nPhoneType = type;
     scope.App().DerivatToProperties(type, firmware);
 }
@@ -27,7 +27,7 @@ class DialSignalPagesTest : public QObject {
     Q_OBJECT
 private slots:
     void dialPageStoresWhatTheUserChanges() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTF10, 4000);
         CData_Basic& basic = scope.Data().m_Cfg.m_Basic;
         scope.Data().m_Version.m_bLcrSupport = 1;
@@ -74,7 +74,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(int, position);
         QFETCH(bool, repeats);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTX10);
         scope.Data().m_Version.m_bLcrSupport = 1;
         scope.Data().m_Cfg.m_Basic.m_nLcrMode = stored;
@@ -89,7 +89,7 @@ private slots:
     // The TX08 rules show what the telephone gets; the document keeps its values until the
     // user edits them or picks the type on the first page.
     void tx08RulesShowWithoutChangingTheDocument() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTX08);
         CData_Basic& basic = scope.Data().m_Cfg.m_Basic;
         basic.m_nPabxType = 3;
@@ -137,7 +137,7 @@ private slots:
         QFETCH(QString, edition);
         QFETCH(int, type);
         QFETCH(int, firmware);
-        GuiDocumentScope scope(edition.toStdString());
+        ProgramScope scope(edition.toStdString());
         UseType(scope, type, firmware);
         CPpE_BasicDial page(scope.Data(), scope.App());
         page.OnSetActive();
@@ -155,7 +155,7 @@ private slots:
     }
 
     void signalPageStoresEveryControl() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTX22U, 4000);
         scope.Data().m_Cfg.m_VersionModule[0].m_nModuleType = 2;
         scope.App().DerivatToProperties(kPhoneTX22U, 4000);
@@ -213,7 +213,7 @@ private slots:
     }
 
     void unknownDisplayLanguageIsKept() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTX10, 3000);
         scope.Data().m_Cfg.m_Basic.m_nDisplayLanguage = 4;
         CPpE_BasicSignal page(scope.Data(), scope.App());
@@ -224,7 +224,7 @@ private slots:
     }
 
     void toneAndDisplayRules() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTX10, 3000);
         CData_Basic& basic = scope.Data().m_Cfg.m_Basic;
         basic.m_bToneError = 1;
@@ -264,7 +264,7 @@ private slots:
     void signalControlsFollowTheTelephone() {
         QFETCH(int, type);
         QFETCH(int, firmware);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, type, firmware);
         CPpE_BasicSignal page(scope.Data(), scope.App());
         page.OnSetActive();

@@ -1,4 +1,4 @@
-#include "GuiDocumentScope.h"
+#include "ProgramScope.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "pages/CDlge_DialVip.h"
@@ -72,7 +72,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QString, storedNumber);
         QFETCH(QString, storedName);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.UseConfiguration();
         CData_DialVip& vip = scope.Data().m_Cfg.m_DialVip[3];
         vip.m_strMsn = "11";
@@ -93,7 +93,7 @@ private slots:
     }
 
     void editWithoutSelectionOpensNothing() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.UseConfiguration();
         VipDialogInput input("1", "x", true);
         CPpS_DialVip page(scope.Data(), scope.App());

@@ -1,4 +1,4 @@
-#include "GuiDocumentScope.h"
+#include "ProgramScope.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
@@ -122,7 +122,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, firmware);
         QFETCH(int, module);
-        GuiDocumentScope scope(edition.toStdString());
+        ProgramScope scope(edition.toStdString());
         scope.UseConfiguration();
         CTF10CfDoc document(scope.App());
         QVERIFY(document.OnNewDocument());
@@ -176,7 +176,7 @@ private slots:
     void controlsComeBackFromTheFile() {
         QFETCH(unsigned, templateId);
         QFETCH(int, type);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.UseConfiguration();
         scope.Strings().Insert(IDS_STR_BASICSIGNAL_GER, "German");
         scope.Strings().Insert(IDS_STR_BASICSIGNAL_FRA, "French");

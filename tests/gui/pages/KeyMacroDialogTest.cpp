@@ -1,4 +1,4 @@
-#include "GuiDocumentScope.h"
+#include "ProgramScope.h"
 #include "common_files/KeyResourceIds.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
@@ -81,7 +81,7 @@ private slots:
 };
 
 void KeyMacroDialogTest::lastNibbleTakesADigitButNoOtherKey() {
-    GuiDocumentScope scope;
+    ProgramScope scope;
     LayoutsBesideTheProgram layouts;
     // Twelve two-nibble keys and one digit: 25 nibbles.
     KeyRecord::MacroData data = Code({});
@@ -103,7 +103,7 @@ void KeyMacroDialogTest::lastNibbleTakesADigitButNoOtherKey() {
 }
 
 void KeyMacroDialogTest::clickingAKeyOnThePictureAddsIt() {
-    GuiDocumentScope scope;
+    ProgramScope scope;
     LayoutsBesideTheProgram layouts;
     CDlg_KeyMacro dialog(KeyMacroModel::ByNumber(0), "", Code({}), 20);
     QVERIFY(!dialog.Layout().Entries().empty());
@@ -124,7 +124,7 @@ void KeyMacroDialogTest::clickingAKeyOnThePictureAddsIt() {
 }
 
 void KeyMacroDialogTest::existingMacroIsShownAndUnknownCodesKept() {
-    GuiDocumentScope scope;
+    ProgramScope scope;
     LayoutsBesideTheProgram layouts;
     // 1, 2, Redial, then 0xEE, which no layout names.
     const KeyRecord::MacroData data = Code({0x12, 0xA9, 0xEE});
@@ -138,7 +138,7 @@ void KeyMacroDialogTest::existingMacroIsShownAndUnknownCodesKept() {
 }
 
 void KeyMacroDialogTest::cancelledOrUntouchedMacroKeepsItsCode() {
-    GuiDocumentScope scope;
+    ProgramScope scope;
     LayoutsBesideTheProgram layouts;
     // Bytes after the first free nibble are no macro, but they are what the document holds.
     const KeyRecord::MacroData data = Code({0x1F, 0x23});
@@ -149,7 +149,7 @@ void KeyMacroDialogTest::cancelledOrUntouchedMacroKeepsItsCode() {
 }
 
 void KeyMacroDialogTest::removingAKeyReencodes() {
-    GuiDocumentScope scope;
+    ProgramScope scope;
     LayoutsBesideTheProgram layouts;
     CDlg_KeyMacro dialog(KeyMacroModel::ByNumber(0), "", Code({0x7A, 0x93}), 20);
     QCOMPARE(dialog.Codes(), (std::vector<int>{7, kRedial, 3}));
@@ -185,7 +185,7 @@ void KeyMacroDialogTest::layoutsMatchTheirPictures() {
 }
 
 void KeyMacroDialogTest::macroComposedFromTheKeyDialog() {
-    GuiDocumentScope scope;
+    ProgramScope scope;
     scope.UseConfiguration();
     LayoutsBesideTheProgram layouts;
     scope.Data().m_Version.m_nPhoneType = kPhoneTX22;

@@ -1,4 +1,5 @@
-#include "GuiDocumentScope.h"
+#include "MessageRecorder.h"
+#include "ProgramScope.h"
 #include "common_files/KeyResourceIds.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
@@ -47,7 +48,7 @@ QString UiText(unsigned id) {
 }
 
 // Sets the telephone of the document and its properties.
-void UsePhone(GuiDocumentScope& scope, int type, int firmware, bool km1 = false) {
+void UsePhone(ProgramScope& scope, int type, int firmware, bool km1 = false) {
     scope.Data().m_Version.m_nPhoneType = type;
     scope.Data().m_Cfg.m_Basic.m_bKM1 = km1 ? 1 : 0;
     scope.App().DerivatToProperties(type, firmware);
@@ -72,15 +73,11 @@ struct DialogScript {
             ok ? dialog.accept() : dialog.reject();
             return dialog.result();
         });
-        CPropertyPageBase::SetMessageHandler(
-            [this](QWidget*, QMessageBox::Icon, const QString& text) { messages << text; });
     }
-    ~DialogScript() {
-        CPpS_DialName::SetDialogRunner(nullptr);
-        CPropertyPageBase::SetMessageHandler(nullptr);
-    }
+    ~DialogScript() { CPpS_DialName::SetDialogRunner(nullptr); }
     int runs = 0;
-    QStringList messages;
+    MessageRecorder recorder;
+    QStringList& messages = recorder.texts;
 };
 
 void Choose(CDlge_Key& dialog, int keyUse) {
@@ -131,7 +128,7 @@ QString PrintedText(KeyListPage& page, int* previews = nullptr) {
 
 // Saves the document's data set into a file and reads it into the other data set, as saving
 // and opening the document do.
-void SaveAndReopen(GuiDocumentScope& scope, const QString& path) {
+void SaveAndReopen(ProgramScope& scope, const QString& path) {
     FileStore().SetFileName(path.toStdString());
     QCOMPARE(scope.Data().MoveFile(1, 0), 1);
     CData_All& reopened = *scope.App().m_pDataSystel;
@@ -293,7 +290,7 @@ void KeyPageTest::rowsAndColumnsFollowTheTelephone() {
     QFETCH(int, rows);
     QFETCH(int, columns);
     QFETCH(QString, lastLabel);
-    GuiDocumentScope scope;
+    ProgramScope scope;
     scope.UseConfiguration();
     UsePhone(scope, type, 4000, km1);
     CPpS_Key page(scope.Data(), scope.App());
@@ -343,7 +340,7 @@ void KeyPageTest::usesOfferedPerKey() {
     QFETCH(int, row);
     QFETCH(int, keyUse);
     QFETCH(bool, offered);
-    GuiDocumentScope scope(edition.toStdString());
+    ProgramScope scope(edition.toStdString());
     scope.UseConfiguration();
     UsePhone(scope, type, firmware, km1);
     bool enabled = !offered;
@@ -378,7 +375,7 @@ void KeyPageTest::useParametersRoundTripThroughTheDocument_data() {
 void KeyPageTest::useParametersRoundTripThroughTheDocument() {
     QFETCH(int, index);
     const UseCase& use = UseCases()[static_cast<std::size_t>(index)];
-    GuiDocumentScope scope(use.edition);
+    ProgramScope scope(use.edition);
     scope.UseConfiguration();
     const int type = std::string(use.edition) == "MARTIX" ? kPhoneTX22U : kPhoneTX22;
     UsePhone(scope, type, use.firmware);
@@ -420,7 +417,7 @@ void KeyPageTest::unavailableUseBecomesDialOnlyOnOk_data() {
 
 void KeyPageTest::unavailableUseBecomesDialOnlyOnOk() {
     QFETCH(bool, ok);
-    GuiDocumentScope scope;
+    ProgramScope scope;
     scope.UseConfiguration();
     UsePhone(scope, kPhoneTX10, 4000);
     CData_Key& key = scope.Data().m_Cfg.m_Key[7];
@@ -438,7 +435,7 @@ void KeyPageTest::unavailableUseBecomesDialOnlyOnOk() {
 
 // Values that no control can show, and fields the dialog only displays, stay as they were.
 void KeyPageTest::confirmingWithoutAnEditChangesNothing() {
-    GuiDocumentScope scope;
+    ProgramScope scope;
     scope.UseConfiguration();
     UsePhone(scope, kPhoneTX22, 4000);
     CData_Key& key = scope.Data().m_Cfg.m_Key[1];
@@ -470,7 +467,7 @@ void KeyPageTest::confirmingWithoutAnEditChangesNothing() {
 }
 
 void KeyPageTest::listsSelectExactValuesAndKeepUnknownOnes() {
-    GuiDocumentScope scope;
+    ProgramScope scope;
     scope.UseConfiguration();
     UsePhone(scope, kPhoneTX08U, 2000);
     CData_Key& key = scope.Data().m_Cfg.m_Key[0];
@@ -498,7 +495,7 @@ void KeyPageTest::listsSelectExactValuesAndKeepUnknownOnes() {
 }
 
 void KeyPageTest::teamListLastEntryStandsForNone() {
-    GuiDocumentScope scope;
+    ProgramScope scope;
     scope.UseConfiguration();
     UsePhone(scope, kPhoneTX22, 4000);
     CData_Key& key = scope.Data().m_Cfg.m_Key[0];
@@ -522,7 +519,7 @@ void KeyPageTest::teamListLastEntryStandsForNone() {
 }
 
 void KeyPageTest::baleFieldEmptiedBecomesZero() {
-    GuiDocumentScope scope;
+    ProgramScope scope;
     scope.UseConfiguration();
     UsePhone(scope, kPhoneTX22, 4000);
     scope.Data().m_Cfg.m_Key[0].m_nBaleId = 6;
@@ -546,7 +543,7 @@ void KeyPageTest::baleFieldEmptiedBecomesZero() {
 }
 
 void KeyPageTest::voiceMailPinIsNeverShownInClear() {
-    GuiDocumentScope scope;
+    ProgramScope scope;
     scope.UseConfiguration();
     UsePhone(scope, kPhoneTX22, 4000);
     CData_Key& key = scope.Data().m_Cfg.m_Key[0];
@@ -568,7 +565,7 @@ void KeyPageTest::voiceMailPinIsNeverShownInClear() {
 }
 
 void KeyPageTest::printButtonPrintsEveryKeyLabel() {
-    GuiDocumentScope scope;
+    ProgramScope scope;
     scope.UseConfiguration();
     UsePhone(scope, kPhoneTX22, 4000);
     scope.Data().m_Cfg.m_Key[9].m_strKeyName = "Reception";
@@ -583,7 +580,7 @@ void KeyPageTest::printButtonPrintsEveryKeyLabel() {
 }
 
 void KeyPageTest::editWithoutSelectionOnlyBeeps() {
-    GuiDocumentScope scope;
+    ProgramScope scope;
     scope.UseConfiguration();
     DialogScript script(nullptr);
     CPpS_Key page(scope.Data(), scope.App());
@@ -594,7 +591,7 @@ void KeyPageTest::editWithoutSelectionOnlyBeeps() {
 }
 
 void KeyPageTest::modulePagesShowTheSlotsKeys() {
-    GuiDocumentScope scope;
+    ProgramScope scope;
     scope.UseConfiguration();
     UsePhone(scope, kPhoneTX22U, 4000);
     CData_VersionModule& module = scope.Data().m_Cfg.m_VersionModule[2];

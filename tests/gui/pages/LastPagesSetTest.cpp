@@ -1,5 +1,5 @@
-#include "GuiDocumentScope.h"
 #include "PageTestSupport.h"
+#include "ProgramScope.h"
 #include "common_files/ResourceIds.h"
 #include "docview/CTF10CfView.h"
 #include "docview/PageSet.h"
@@ -7,7 +7,6 @@
 #include "pages/CPropertySheetView.h"
 #include "pages/PageFactory.h"
 #include "phonetype/PhoneTypeCode.h"
-
 
 using namespace PageTest;
 
@@ -38,7 +37,7 @@ private slots:
 
     void everyPageIsARealPage() {
         QFETCH(QString, edition);
-        GuiDocumentScope scope(edition.toStdString());
+        ProgramScope scope(edition.toStdString());
         const int appCfg = scope.App().m_bAppCfg;
         const int appDialName = scope.App().m_bAppDialName;
         for (int type : kTypes) {
@@ -71,7 +70,7 @@ private slots:
 
     // A template that no page class serves is refused rather than shown as an empty tab.
     void templateWithoutPageClassIsRefused() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         const PageSet::Entry unknown{IDD_ABOUTBOX, 0, 0};
         QVERIFY(!PageFactory::Create(unknown, scope.Data(), scope.App()));
     }
@@ -99,7 +98,7 @@ private slots:
         QFETCH(int, module0);
         QFETCH(bool, alarm);
         QFETCH(bool, answer);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.Data().m_Cfg.m_VersionModule[0].m_nModuleType = module0;
         UseTelephone(scope, type, firmware.toStdString());
         CTF10CfView view(scope.App());
@@ -121,7 +120,7 @@ private slots:
     void visitingEveryPageKeepsTheDocument() {
         QFETCH(int, type);
         QFETCH(QString, firmware);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CData_All& data = scope.Data();
         if (type == kPhoneTX22)
             data.m_Cfg.m_VersionModule[0].m_nModuleType = CData_VersionModule::kAnswerMachine;

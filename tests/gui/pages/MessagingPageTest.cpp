@@ -1,5 +1,5 @@
-#include "GuiDocumentScope.h"
 #include "PageControlLookup.h"
+#include "ProgramScope.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "pages/CPpS_Messaging.h"
@@ -14,7 +14,7 @@
 namespace {
 
 struct Page {
-    explicit Page(GuiDocumentScope& scope) : page(scope.Data(), scope.App()) { page.OnSetActive(); }
+    explicit Page(ProgramScope& scope) : page(scope.Data(), scope.App()) { page.OnSetActive(); }
     QLineEdit* Number(int server) {
         const unsigned ids[] = {IDC_MESSAGING_SMSSERVICENO, IDC_MESSAGING_SMSSERVICENO2,
                                 IDC_MESSAGING_SMSSERVICENO3};
@@ -24,7 +24,7 @@ struct Page {
     CPpS_Messaging page;
 };
 
-void UseTx22(GuiDocumentScope& scope) {
+void UseTx22(ProgramScope& scope) {
     scope.Data().m_Version.m_nPhoneType = kPhoneTX22;
     scope.App().DerivatToProperties(kPhoneTX22, 4000);
 }
@@ -35,7 +35,7 @@ class MessagingPageTest : public QObject {
     Q_OBJECT
 private slots:
     void onlyTheThirdServerIsListedAndKept() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTx22(scope);
         CData_Basic& basic = scope.Data().m_Cfg.m_Basic;
         basic.m_strSmsServiceNo.clear();
@@ -51,7 +51,7 @@ private slots:
 
     // Typing never puts the standard centre back; leaving without any number does.
     void theDefaultIsSettledWhenThePageIsLeft() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTx22(scope);
         CData_Basic& basic = scope.Data().m_Cfg.m_Basic;
         basic.m_strSmsServiceNo = "12";
@@ -72,7 +72,7 @@ private slots:
     }
 
     void anEmptyDefaultMovesToAServerWithANumber() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTx22(scope);
         CData_Basic& basic = scope.Data().m_Cfg.m_Basic;
         basic.m_strSmsServiceNo.clear();
@@ -89,7 +89,7 @@ private slots:
     }
 
     void choosingAServerMakesItTheDefault() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTx22(scope);
         CData_Basic& basic = scope.Data().m_Cfg.m_Basic;
         basic.m_strSmsServiceNo2 = "22";
@@ -110,7 +110,7 @@ private slots:
     void userToUserFiltersFollowTheToneBlock() {
         QFETCH(int, firmware);
         QFETCH(bool, shown);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.Data().m_Version.m_nPhoneType = kPhoneTX22;
         scope.App().DerivatToProperties(kPhoneTX22, firmware);
         Page page(scope);

@@ -1,5 +1,5 @@
-#include "GuiDocumentScope.h"
 #include "PageControlLookup.h"
+#include "ProgramScope.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "docview/TransferCommands.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-void UseType(GuiDocumentScope& scope, int type, int firmware) {
+void UseType(ProgramScope& scope, int type, int firmware) {
     scope.Data().m_Version.m_nPhoneType = type;
     scope.App().DerivatToProperties(type, firmware);
 }
@@ -71,7 +71,7 @@ private slots:
     void listColumnsFollowTheFirmware() {
         QFETCH(int, firmware);
         QFETCH(bool, allColumns);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTF10, firmware);
         CData_MsnPara& msn = scope.Data().m_Cfg.m_MsnPara[0];
         msn.m_strMsn = "4711";
@@ -87,7 +87,7 @@ private slots:
 
     // An MSN without a name shows its placeholder, and OK without typing stores no name.
     void emptyNameIsAPlaceholderOnly() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTX22, 4000);
         CPpS_MsnPara page(scope.Data(), scope.App());
         page.OnSetActive();
@@ -102,7 +102,7 @@ private slots:
     }
 
     void dialogStoresEveryField() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTX22U, 4000);
         QVERIFY(Props().m_bLoud7 && Props().m_bMsnIntern && Props().m_bMsnDeflection);
         CPpS_MsnPara page(scope.Data(), scope.App());
@@ -136,7 +136,7 @@ private slots:
     }
 
     void limitSwitchClearsAndSetsTheValue() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTX22, 4000);
         scope.Data().m_Cfg.m_MsnPara[0].m_nTaxLimit = 40;
         CPpS_MsnPara page(scope.Data(), scope.App());
@@ -152,7 +152,7 @@ private slots:
     }
 
     void tx08ShowsNoLimitAndKeepsIt() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTX08, 4000);
         scope.Data().m_Cfg.m_MsnPara[0].m_nTaxLimit = 300;
         CPpS_MsnPara page(scope.Data(), scope.App());
@@ -166,7 +166,7 @@ private slots:
     }
 
     void mailboxModeEditsTheClientNumber() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTX14, 3000);
         QVERIFY(Props().m_bVoiceMail);
         CData_All& data = scope.Data();
@@ -223,7 +223,7 @@ private slots:
     }
 
     void sumRowAddsBeforeMultiplying() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseType(scope, kPhoneTX22, 4000);
         CData_All& data = scope.Data();
         data.m_Cfg.m_Basic.m_strPayMult = "0,12";
@@ -240,7 +240,7 @@ private slots:
     }
 
     void resetAsksAndShowsZero() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.UseConfiguration();
         UseType(scope, kPhoneTX22, 4000);
         QVERIFY(Props().m_bPayCounterReset);

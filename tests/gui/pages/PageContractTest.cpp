@@ -1,5 +1,5 @@
-#include "GuiDocumentScope.h"
 #include "MessageRecorder.h"
+#include "ProgramScope.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
@@ -59,7 +59,7 @@ private slots:
 
     void invalidInputKeepsThePageActive() {
         MessageRecorder messages;
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.PlainProperties();
         scope.UseConfiguration();
         scope.Data().m_Cfg.m_Basic.m_strUnitName = "Office";
@@ -86,7 +86,7 @@ private slots:
         QtMd5Digest digest;
         InstallUiTextStore(std::make_unique<CUiTextStore>(
             "__resText_DLG_CAPTION:IDD_DLGE_BASIC = Apparat\n", digest, nullptr));
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.PlainProperties();
         scope.UseConfiguration();
         CTF10CfView view(scope.App());

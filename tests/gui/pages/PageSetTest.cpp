@@ -1,4 +1,4 @@
-#include "GuiDocumentScope.h"
+#include "ProgramScope.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "docview/CTF10CfView.h"
@@ -56,7 +56,7 @@ private slots:
         QFETCH(int, features);
         QFETCH(int, modules);
         QFETCH(Templates, expected);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         // Properties of the document's type, as at start-up; the basic page keeps them.
         scope.App().DerivatToProperties(scope.Data().m_Version.m_nPhoneType);
         scope.PlainProperties();
@@ -75,7 +75,7 @@ private slots:
     }
 
     void alarmPageJoinsBeforeCommunicationKeepingTheFixedPages() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.PlainProperties();
         scope.UseConfiguration();
         CTF10CfView view(scope.App());
@@ -95,7 +95,7 @@ private slots:
     }
 
     void captionsFromStringsAndTexts() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.PlainProperties();
         scope.UseConfiguration();
         Props().m_bDialVipDialInd = 1;
@@ -112,7 +112,7 @@ private slots:
     }
 
     void rebuildReplacesEveryPage() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         scope.PlainProperties();
         scope.UseConfiguration();
         CTF10CfView view(scope.App());

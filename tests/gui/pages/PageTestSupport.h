@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GuiDocumentScope.h"
+#include "ProgramScope.h"
 #include "TempDocument.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
@@ -27,7 +27,7 @@ template <typename Widget> Widget* Control(QWidget& window, unsigned id) {
 }
 
 // The document is of this telephone and firmware, and the properties follow it, as after a read.
-inline void UseTelephone(GuiDocumentScope& scope, int phoneType, const std::string& firmware) {
+inline void UseTelephone(ProgramScope& scope, int phoneType, const std::string& firmware) {
     scope.UseConfiguration();
     CData_All& data = scope.Data();
     data.m_Version.m_nPhoneType = phoneType;

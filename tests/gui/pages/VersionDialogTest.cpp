@@ -1,6 +1,6 @@
-#include "GuiDocumentScope.h"
 #include "MessageRecorder.h"
 #include "PageTestSupport.h"
+#include "ProgramScope.h"
 #include "common_files/ResourceIds.h"
 #include "docview/CTF10CfView.h"
 #include "pages/CDlg_Version.h"
@@ -45,7 +45,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, country);
         QFETCH(int, oem);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CData_Version record;
         record.m_nPhoneType = type;
         record.m_nCountry = country;
@@ -71,7 +71,7 @@ private slots:
     }
 
     void listsAreReadByCode() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         CData_Version record;
         record.m_nPhoneType = kPhoneTX10;
         V dialog(&record, OnlyTX10AndTX14());
@@ -95,7 +95,7 @@ private slots:
 
     void invalidHexIsRefusedWithAMessage() {
         QFETCH(QString, text);
-        GuiDocumentScope scope;
+        ProgramScope scope;
         MessageRecorder messages;
         CData_Version record;
         record.m_strSerialNo = "1";
@@ -110,7 +110,7 @@ private slots:
     }
 
     void withoutARecordNothingIsShownOrWritten() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         V dialog(nullptr, OnlyTX10AndTX14());
         QVERIFY(!Control<QLineEdit>(dialog, V::IDC_VERSION_SERIALNO)->isEnabled());
         dialog.accept();
@@ -120,7 +120,7 @@ private slots:
     // After OK the properties follow the new type and firmware and the pages follow, as after a
     // type change on the basic page.
     void okRecomputesPropertiesAndPages() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX10, "1.50");
         CData_All& data = scope.Data();
         CTF10CfView view(scope.App());
@@ -149,7 +149,7 @@ private slots:
     // From another page the basic page takes the document's values before the type rules store
     // them: a TX08 loses its modules and park code as after choosing the type on the page.
     void okFromAnotherPageFollowsTheTypeRules() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX22, "4.00");
         CData_All& data = scope.Data();
         data.m_Cfg.m_Basic.m_strParkCode = "12";
@@ -174,7 +174,7 @@ private slots:
     }
 
     void cancelChangesNothing() {
-        GuiDocumentScope scope;
+        ProgramScope scope;
         UseTelephone(scope, kPhoneTX10, "1.50");
         CTF10CfView view(scope.App());
         view.OnInitialUpdate();

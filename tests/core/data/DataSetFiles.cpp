@@ -1,44 +1,10 @@
-#include "DataSetScope.h"
+#include "DataSetFiles.h"
 
-#include "common_files/StringSource.h"
 #include "phonetype/PhoneTypeCode.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-
-DataSetScope::DataSetScope(const std::string& edition, bool bothParts) {
-    const std::string file =
-        std::string(TF10_FIXTURES_DIR) + "/../../resources/editions/" + edition + "/strings.txt";
-    EXPECT_EQ(m_strings.LoadFile(file), 1) << file;
-    SetStringSource(&m_strings);
-    SetTheApp(&m_app);
-    m_app.DerivatLoad();
-    if (bothParts) {
-        m_app.m_bAppCfg = 1;
-        m_app.m_bAppDialName = 1;
-    }
-}
-
-DataSetScope::~DataSetScope() {
-    SetTheApp(nullptr);
-    SetStringSource(nullptr);
-}
-
-void DataSetScope::SelectPhone(int phoneType, int firmware) {
-    m_app.m_strPhone = PhoneTypeName(phoneType);
-    m_app.DerivatToProperties(phoneType, firmware ? firmware : m_app.EditionFirmwareVersion());
-}
-
-std::unique_ptr<CData_All> DataSetScope::NewDocument(int phoneType, int firmware) {
-    SelectPhone(phoneType, firmware);
-    auto data = std::make_unique<CData_All>(m_app.NewDataSetDefaults());
-    data->SetKeyDefaults(m_app.Parts());
-    data->SetKeyDefaultsV4(m_app.Parts());
-    m_app.DerivatToProperties(data->m_Version.m_nPhoneType);
-    data->GetKeyCount();
-    return data;
-}
 
 const std::vector<std::string>& EditionNames() {
     static const std::vector<std::string> names{"ORVEX", "PRAVUS", "SUDERIA",
