@@ -439,6 +439,11 @@ TEST_F(Tf10ctl, ExportReportAndLabels) {
     EXPECT_NE(html.find("TX22U"), std::string::npos);
     EXPECT_EQ(html.find("6381"), std::string::npos); // the new document's PIN
     EXPECT_EQ(Run({"report", "a.Qvl"}).exitCode, 2);
+    // Values as the pages show them, in the language asked for.
+    ASSERT_EQ(Run({"report", "a.Qvl", "--html", "g.html", "--language", "GER"}).exitCode, 0);
+    const std::string german = ReadFile(Path("g.html"));
+    EXPECT_NE(german.find("Netzbetreiber 2"), std::string::npos);
+    EXPECT_EQ(german.find("NEXT_CARRIER"), std::string::npos);
     const Result pdf = Run({"report", "a.Qvl", "--pdf", "r.pdf"});
     ASSERT_EQ(pdf.exitCode, 0) << pdf.err;
     EXPECT_EQ(ReadFile(Path("r.pdf")).rfind("%PDF", 0), 0u);

@@ -21,12 +21,14 @@ constexpr const char* kEditionHelp =
     "                     the document's OEM, else editions/ORVEX)\n";
 
 constexpr const char* kReportUsage =
-    "Usage: tf10ctl report DOC (--pdf OUT.pdf | --html OUT.html) [--edition RCC|DIR]\n"
+    "Usage: tf10ctl report DOC (--pdf OUT.pdf | --html OUT.html) [--language CODE]\n"
+    "                      [--edition RCC|DIR]\n"
     "Writes every setting of the document, grouped as the editing pages group them: keys\n"
     "with their uses and labels, MSNs, filters, alarm calls, answering machine, modules.\n"
-    "PINs are never written.\n"
+    "Names and values are the pages' texts. PINs are never written.\n"
     "  --pdf OUT.pdf      the report as a PDF file (A4)\n"
-    "  --html OUT.html    the report as an HTML page (UTF-8)\n";
+    "  --html OUT.html    the report as an HTML page (UTF-8)\n"
+    "  --language CODE    the language of the texts, e.g. UK or GER (default: the program's)\n";
 
 constexpr const char* kLabelsUsage =
     "Usage: tf10ctl labels DOC --pdf OUT.pdf [--edition RCC|DIR]\n"
@@ -66,12 +68,14 @@ int RunReport(const std::vector<std::string>& arguments) {
     CommandArguments args;
     ToolSession session;
     std::unique_ptr<CData_All> data;
-    const int opened = OpenDocument(arguments, kReportUsage, {"--edition", "--pdf", "--html"}, args,
-                                    session, data);
+    const int opened = OpenDocument(arguments, kReportUsage,
+                                    {"--edition", "--pdf", "--html", "--language"}, args, session,
+                                    data);
     if (opened != 0)
         return opened < 0 ? kExitOk : opened;
     if (args.Has("--pdf") == args.Has("--html"))
         return Fail(kExitUsage, "report needs either --pdf OUT.pdf or --html OUT.html");
+    session.LoadLanguage(args.Value("--language"));
     const std::string html = ConfigurationReport::Html(ConfigurationReport::Build(*data),
                                                        ConfigurationReport::Title(*data));
     if (args.Has("--pdf")) {

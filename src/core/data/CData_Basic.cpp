@@ -522,9 +522,14 @@ int CData_Basic::BuildPinBlock(std::uint8_t* block) const {
     return cursor.Position();
 }
 
+unsigned CData_Basic::LanguageNameId(int code) {
+    for (const auto& [language, stringId] : kLanguageNames)
+        if (language == code)
+            return stringId;
+    return 0;
+}
+
 std::string CData_Basic::GetInfo(int which) const {
-    for (const auto& [code, stringId] : kLanguageNames)
-        if (code == which)
-            return LoadUiString(stringId);
-    return {};
+    const unsigned stringId = LanguageNameId(which);
+    return stringId != 0 ? LoadUiString(stringId) : std::string();
 }

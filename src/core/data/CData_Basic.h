@@ -46,6 +46,8 @@ public:
     // The name of display language n (user-interface strings 352 to 366); empty for codes
     // without a language.
     std::string GetInfo(int which) const override;
+    // The string id that names a display language code; 0 for a code the telephone lacks.
+    static unsigned LanguageNameId(int code);
 
     // The block id of a part for the current model and edition; -1 for no part.
     static int BlockIdOf(int part);

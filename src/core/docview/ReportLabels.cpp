@@ -1,7 +1,9 @@
 #include "ReportLabels.h"
 
-#include "common_files/CUiTextStore.h"
+#include "common_files/KeyResourceIds.h"
 #include "common_files/ResourceIds.h"
+#include "common_files/UiTextLookup.h"
+#include "docview/SettingTexts.h"
 
 #include <algorithm>
 #include <string_view>
@@ -16,32 +18,37 @@ struct Group {
 };
 
 // One setting as a page shows it: the document's name, the page, its frame (null for none)
-// and the label control (0 where only the built-in text exists).
+// and the label control (0 where only the built-in text exists). A few settings are labelled
+// by a numbered string, or by a control of another page that edits them (textDialog).
 struct Label {
     std::string_view setting;
     unsigned dialogId;
     const Group* group;
     unsigned controlId;
     const char* text;
+    unsigned textDialog = 0;
+    unsigned stringId = 0;
 };
 
-constexpr Group kLoudness{0, "Loudness"};
-constexpr Group kTones{0, "Tones"};
-constexpr Group kDisplay{0, "Display"};
+constexpr Group kLoudness{IDC_BASICSIGNAL_LOUD_FRAME, "Loudness"};
+constexpr Group kTones{IDC_BASICSIGNAL_TONE_FRAME, "Tones"};
+constexpr Group kDisplay{IDC_BASICSIGNAL_DISPLAY_FRAME, "Display"};
 constexpr Group kAudio{IDC_BASICSIGNAL_AUDIO_STATIC, "Audio outputs"};
-constexpr Group kLine{0, "Line"};
+constexpr Group kLine{IDC_BASICDIAL_LINE_FRAME, "Line"};
 constexpr Group kLcr{IDC_BASICDIAL_LCR_FRAME, "Least-cost routing"};
-constexpr Group kFilters{0, "Filters"};
-constexpr Group kNumbers{0, "Numbers"};
+constexpr Group kFilters{IDC_BASICDIAL_FILTER_FRAME, "Filters"};
+constexpr Group kNumbers{IDC_BASICDIAL_NUMBERS_FRAME, "Numbers"};
 constexpr Group kUus{IDC_BASICDIAL_UUS_STATIC, "User-to-user information"};
-constexpr Group kSmsCentres{0, "SMS service centres"};
-constexpr Group kDeflection{0, "Call deflection"};
+constexpr Group kSmsCentres{IDC_MESSAGING_SERVERS_FRAME, "SMS service centres"};
+constexpr Group kDeflection{IDC_ANSWER_DEFLECTION_FRAME, "Call deflection"};
 
 constexpr unsigned kVersion = IDD_DLG_VERSION;
 constexpr unsigned kBasic = IDD_DLGE_BASIC;
 constexpr unsigned kSignal = IDD_DLGE_BASICSIGNAL;
 constexpr unsigned kDial = IDD_DLGE_BASICDIAL;
 constexpr unsigned kAnswer = IDD_DLGS_ANSWERMACHINE;
+constexpr unsigned kMessaging = IDD_DLGS_MESSAGING;
+constexpr unsigned kModule = IDD_DLGS_MODULE;
 
 constexpr Label kLabels[] = {
     {"PhoneType", kVersion, nullptr, IDC_VERSION_PHONETYPE_STATIC, "Type"},
@@ -57,21 +64,25 @@ constexpr Label kLabels[] = {
     {"KM1", kBasic, nullptr, IDC_BASIC_KM1, "Key module"},
     {"LetterLarge", kBasic, nullptr, IDC_BASIC_LETTERLARGE, "Large letters"},
     {"HeadSet", kBasic, nullptr, IDC_BASIC_HEADSET, "Headset"},
-    {"HeadSetType", kBasic, nullptr, 0, "Headset type"},
-    {"AutoAnswerTime", kBasic, nullptr, 0, "Automatic answer"},
-    {"Keypad", kBasic, nullptr, 0, "Keypad"},
+    {"HeadSetType", kBasic, nullptr, IDC_BASIC_HEADSETTYPE_STATIC, "Headset type"},
+    {"AutoAnswerTime", kBasic, nullptr, IDC_BASIC_AUTOANSWER_STATIC, "Automatic answer"},
+    {"Keypad", kBasic, nullptr, IDC_BASIC_KEYPAD_STATIC, "Keypad"},
     {"ParkCode", kBasic, nullptr, IDC_BASIC_PARKCODE_STATIC, "Park code"},
     {"PayMult", kBasic, nullptr, IDC_BASIC_PAYMULT_STATIC, "Charge factor"},
     {"PayStr", kBasic, nullptr, IDC_BASIC_PAYSTR_STATIC, "Currency"},
     {"UnitName", kBasic, nullptr, IDC_BASIC_UNIT_NAME_STATIC, "Unit name"},
-    {"SmsServiceNo", kBasic, &kSmsCentres, 0, "SMS centre 1"},
-    {"SmsServiceNo2", kBasic, &kSmsCentres, 0, "SMS centre 2"},
-    {"SmsServiceNo3", kBasic, &kSmsCentres, 0, "SMS centre 3"},
-    {"DefaultSMSServer", kBasic, &kSmsCentres, 0, "Default centre"},
+    {"SmsServiceNo", kBasic, &kSmsCentres, 0, "SMS centre 1", kMessaging,
+     IDS_STR_MESSAGING_SMSSERVER1},
+    {"SmsServiceNo2", kBasic, &kSmsCentres, 0, "SMS centre 2", kMessaging,
+     IDS_STR_MESSAGING_SMSSERVER2},
+    {"SmsServiceNo3", kBasic, &kSmsCentres, 0, "SMS centre 3", kMessaging,
+     IDS_STR_MESSAGING_SMSSERVER3},
+    {"DefaultSMSServer", kBasic, &kSmsCentres, IDC_MESSAGING_DEFAULTSERVER_STATIC,
+     "Default centre", kMessaging},
 
-    {"LoudBox", kSignal, &kLoudness, 0, "Loudspeaker"},
-    {"LoudHand", kSignal, &kLoudness, 0, "Handset"},
-    {"LoudKnock", kSignal, &kLoudness, 0, "Call waiting"},
+    {"LoudBox", kSignal, &kLoudness, IDC_BASICSIGNAL_LOUDBOX_STATIC, "Loudspeaker"},
+    {"LoudHand", kSignal, &kLoudness, IDC_BASICSIGNAL_LOUDHAND_STATIC, "Handset"},
+    {"LoudKnock", kSignal, &kLoudness, IDC_BASICSIGNAL_LOUDKNOCK_STATIC, "Call waiting"},
     {"LoudAlarmCall", kSignal, &kLoudness, IDC_BASICSIGNAL_LOUDALARMCALL_STATIC, "Alarm call"},
     {"LoudSilence", kSignal, &kLoudness, IDC_BASICSIGNAL_LOUDSILENCE_STATIC, "Do not disturb"},
     {"LoudAttention", kSignal, &kLoudness, IDC_BASICSIGNAL_LOUDATTENTION_STATIC, "Attention tone"},
@@ -92,7 +103,7 @@ constexpr Label kLabels[] = {
     {"LinkEndInfo", kSignal, &kDisplay, IDC_BASICSIGNAL_LINKENDINFO, "Link end information"},
     {"DispCall", kSignal, &kDisplay, IDC_BASICSIGNAL_DISPCALL_STATIC, "Caller"},
     {"DispCharge", kSignal, &kDisplay, IDC_BASICSIGNAL_DISPCHARGE_STATIC, "Charges"},
-    {"DisplayLanguage", kSignal, &kDisplay, 0, "Language"},
+    {"DisplayLanguage", kSignal, &kDisplay, IDC_BASICSIGNAL_DISPLANGUAGE_STATIC, "Language"},
     {"StatusLed", kSignal, &kDisplay, IDC_BASICSIGNAL_STATUSLED_STATIC, "Status LED"},
     {"SkPhonebook", kSignal, &kDisplay, IDC_BASICSIGNAL_SKPHONEBOOK_STATIC, "Phonebook key"},
     {"MelodyOut", kSignal, &kAudio, IDC_BASICSIGNAL_MELODYOUT, "Ringing melody"},
@@ -102,8 +113,8 @@ constexpr Label kLabels[] = {
     {"ABListeningOut", kSignal, &kAudio, IDC_BASICSIGNAL_ABLISTENINGOUT, "Answering machine"},
 
     {"PabxType", kDial, &kLine, IDC_BASICDIAL_PABXTYPE_STATIC, "PABX type"},
-    {"DialPre", kDial, &kLine, 0, "Outside line prefix"},
-    {"DialLen", kDial, &kLine, 0, "Internal number length"},
+    {"DialPre", kDial, &kLine, IDC_BASICDIAL_DIALPRE_STATIC, "Outside line prefix"},
+    {"DialLen", kDial, &kLine, IDC_BASICDIAL_DIALLEN_STATIC, "Internal number length"},
     {"AutoExt", kDial, &kLine, IDC_BASICDIAL_AUTOEXT, "Automatic outside line"},
     {"PabxAtLowPower", kDial, &kLine, IDC_BASICDIAL_PABXATLOWPOWER, "PABX operation at low power"},
     {"FreeSpeakSilence", kDial, &kLine, IDC_BASICDIAL_FREESPEAKSILENCE,
@@ -111,37 +122,49 @@ constexpr Label kLabels[] = {
     {"Lcr", kDial, &kLcr, IDC_BASICDIAL_LCR, "Least-cost routing on"},
     {"LcrMode", kDial, &kLcr, IDC_BASICDIAL_LCRMODE_STATIC, "Mode"},
     {"LcrRepeat", kDial, &kLcr, IDC_BASICDIAL_LCRREPEAT_STATIC, "Repeats"},
-    {"DialFilterUse", kDial, &kFilters, 0, "Dial filter"},
+    {"DialFilterUse", kDial, &kFilters, IDC_BASICDIAL_DIALFILTERUSE_STATIC, "Dial filter"},
     {"CallFilterUse", kDial, &kFilters, IDC_BASICDIAL_CALLFILTERUSE_STATIC, "Call filter"},
-    {"DirectCall", kDial, &kNumbers, 0, "Direct call"},
+    {"DirectCall", kDial, &kNumbers, IDC_BASICDIAL_DIRECTCALL_STATIC, "Direct call"},
     {"VoiceBoxNo", kDial, &kNumbers, IDC_BASICDIAL_VOICEBOX_STATIC, "Voice box"},
     {"UusFilterInternal", kDial, &kUus, IDC_BASICDIAL_UUSFILTERINTERNAL, "Internal calls"},
     {"UusFilterExternal", kDial, &kUus, IDC_BASICDIAL_UUSFILTEREXTERNAL, "External calls"},
 
-    {"Active", kAnswer, nullptr, 0, "Answering machine on"},
-    {"Listen", kAnswer, nullptr, 0, "Listen while recording"},
-    {"RemoteProgramming", kAnswer, nullptr, 0, "Remote programming"},
-    {"SortMsn", kAnswer, nullptr, 0, "Sort messages by MSN"},
-    {"SpeechQuality", kAnswer, nullptr, 0, "Speech quality"},
-    {"CallDeflection", kAnswer, &kDeflection, 0, "Deflect calls"},
+    {"Active", kAnswer, nullptr, IDC_ANSWER_ACTIVE, "Answering machine on"},
+    {"Listen", kAnswer, nullptr, IDC_ANSWER_LISTEN, "Listen while recording"},
+    {"RemoteProgramming", kAnswer, nullptr, IDC_ANSWER_REMOTE, "Remote programming"},
+    {"SortMsn", kAnswer, nullptr, IDC_ANSWER_SORTMSN, "Sort messages by MSN"},
+    {"SpeechQuality", kAnswer, nullptr, IDC_ANSWER_QUALITY_FRAME, "Speech quality"},
+    {"CallDeflection", kAnswer, &kDeflection, IDC_ANSWER_DEFLECTION, "Deflect calls"},
     {"iCallDeflection", kAnswer, &kDeflection, 0, "Deflection"},
-    {"CallDeflectionNumber", kAnswer, &kDeflection, 0, "Number"},
-    {"CallsTillCalldefelction", kAnswer, &kDeflection, 0, "Deflect after calls"},
-    {"MessageOnFullAM", kAnswer, nullptr, 0, "Announcement when memory is full"},
-    {"MessageOnCalldeflection", kAnswer, nullptr, 0, "Announcement before deflection"},
+    {"CallDeflectionNumber", kAnswer, &kDeflection, IDC_ANSWER_DEFLECTIONNO_STATIC, "Number"},
+    {"CallsTillCalldefelction", kAnswer, &kDeflection, IDC_ANSWER_CALLSTILL_STATIC,
+     "Deflect after calls"},
+    {"MessageOnFullAM", kAnswer, nullptr, IDC_ANSWER_MESSAGEFULL,
+     "Announcement when memory is full"},
+    {"MessageOnCalldeflection", kAnswer, nullptr, IDC_ANSWER_MESSAGEDEFLECTION,
+     "Announcement before deflection"},
+
+    {"ModuleType", kModule, nullptr, IDC_MODULE_TYPE_STATIC, "Module"},
+    {"Version", kModule, nullptr, IDC_MODULE_VERSION_STATIC, "Version"},
+    {"Release", kModule, nullptr, IDC_MODULE_RELEASE_STATIC, "Release"},
+    {"SerialNo", kModule, nullptr, IDC_MODULE_SERIALNO_STATIC, "Serial number"},
 };
 
-std::string Name(const Label& label) {
-    const std::string text = ControlLabel(label.dialogId, label.controlId, label.text);
+std::string Name(const Label& label, const UiTextLookup& texts) {
+    const unsigned dialogId = label.textDialog != 0 ? label.textDialog : label.dialogId;
+    std::string text = label.stringId != 0 ? texts.String(label.stringId) : std::string();
+    if (text.empty())
+        text = ControlLabel(dialogId, label.controlId, label.text, texts);
     if (!label.group)
         return text;
-    return ControlLabel(label.dialogId, label.group->id, label.group->text) + ": " + text;
+    return ControlLabel(dialogId, label.group->id, label.group->text, texts) + ": " + text;
 }
 
 } // namespace
 
-std::string ControlLabel(unsigned dialogId, unsigned controlId, const char* builtIn) {
-    std::string text = controlId != 0 ? UiTexts().ControlText(dialogId, controlId) : "";
+std::string ControlLabel(unsigned dialogId, unsigned controlId, const char* builtIn,
+                         const UiTextLookup& texts) {
+    std::string text = controlId != 0 ? texts.Control(dialogId, controlId) : "";
     if (text.empty())
         text = builtIn;
     text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
@@ -150,7 +173,8 @@ std::string ControlLabel(unsigned dialogId, unsigned controlId, const char* buil
     return text;
 }
 
-std::vector<Setting> TakePageSettings(unsigned dialogId, std::vector<Setting>& settings) {
+std::vector<Setting> TakePageSettings(unsigned dialogId, std::vector<Setting>& settings,
+                                      const UiTextLookup& texts) {
     std::vector<Setting> taken;
     for (const Label& label : kLabels) {
         if (label.dialogId != dialogId)
@@ -159,7 +183,8 @@ std::vector<Setting> TakePageSettings(unsigned dialogId, std::vector<Setting>& s
                                         [&](const Setting& s) { return s.first == label.setting; });
         if (found == settings.end())
             continue;
-        taken.emplace_back(Name(label), found->second);
+        taken.emplace_back(Name(label, texts),
+                           SettingTexts::ValueText(label.setting, found->second, texts));
         settings.erase(found);
     }
     return taken;

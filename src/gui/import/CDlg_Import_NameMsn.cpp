@@ -3,6 +3,7 @@
 #include "app/ProfileStore.h"
 #include "common_files/ResourceIds.h"
 #include "common_files/StringSource.h"
+#include "common_files/UiString.h"
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "import/CDlg_Location.h"
@@ -74,12 +75,14 @@ void CDlg_Import_NameMsn::Build(unsigned dialogId) {
     connect(fileButton, &QPushButton::clicked, this, &CDlg_Import_NameMsn::ChooseFile);
     connect(m_pFile, &QLineEdit::editingFinished, this, &CDlg_Import_NameMsn::Refresh);
     m_pSeparator = WithId(new QComboBox(fileBox), IDC_IMPORT_SEPARATOR, "separatorList");
-    m_pSeparator->addItem(tr("Detected"), 0);
-    m_pSeparator->addItem(tr("Tab"), int('\t'));
-    m_pSeparator->addItem(tr("Comma"), int(','));
-    m_pSeparator->addItem(tr("Semicolon"), int(';'));
+    m_pSeparator->addItem(UiString(IDS_STR_IMPORT_DETECTED, tr("Detected")), 0);
+    m_pSeparator->addItem(UiString(IDS_STR_IMPORT_SEPARATOR_TAB, tr("Tab")), int('\t'));
+    m_pSeparator->addItem(UiString(IDS_STR_IMPORT_SEPARATOR_COMMA, tr("Comma")), int(','));
+    m_pSeparator->addItem(UiString(IDS_STR_IMPORT_SEPARATOR_SEMICOLON, tr("Semicolon")),
+                          int(';'));
     m_pEncoding = WithId(new QComboBox(fileBox), IDC_IMPORT_ENCODING, "encodingList");
-    m_pEncoding->addItem(tr("Detected"), int(ImportEncoding::Auto));
+    m_pEncoding->addItem(UiString(IDS_STR_IMPORT_DETECTED, tr("Detected")),
+                         int(ImportEncoding::Auto));
     m_pEncoding->addItem(QStringLiteral("UTF-8"), int(ImportEncoding::Utf8));
     m_pEncoding->addItem(QStringLiteral("UTF-16"), int(ImportEncoding::Utf16Le));
     m_pEncoding->addItem(QStringLiteral("Windows-1252"), int(ImportEncoding::Cp1252));
@@ -162,7 +165,7 @@ void CDlg_Import_NameMsn::BuildAssignment(QFormLayout* form) {
     m_pNameColumn = WithId(new QComboBox(parent), IDC_IMPORT_NAME_COLUMN, "nameColumnList");
     m_pNumberColumn = WithId(new QComboBox(parent), IDC_IMPORT_NUMBER_COLUMN, "numberColumnList");
     for (QComboBox* list : {m_pNameColumn, m_pNumberColumn})
-        list->addItem(tr("Detected"), -1);
+        list->addItem(UiString(IDS_STR_IMPORT_DETECTED, tr("Detected")), -1);
     form->addRow(tr("Name from column:"), m_pNameColumn);
     form->addRow(tr("Number from column:"), m_pNumberColumn);
     auto* hint = new QLabel(tr("Detected: the name from the name columns of the header, else "

@@ -9,6 +9,7 @@
 #include "docview/CTF10CfView.h"
 #include "docview/TransferCommands.h"
 #include "pages/CPropertySheetView.h"
+#include "pages/PageControls.h"
 #include "pages/CharFilterValidator.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
@@ -79,7 +80,8 @@ constexpr PhoneTypeEntry kPhoneTypes[] = {
     {kPhoneTX22U, 188, &PhoneTypeProperties::m_bPhoneTypeTX22U},
 };
 
-// A text of the language file, or the fallback when the file has none.
+using PageControls::FillChoices;
+
 std::string ToData(const QLineEdit* edit) {
     return Cp1252::FromQString(edit->text());
 }
@@ -232,16 +234,10 @@ void CPpE_Basic::ConnectControls() {
 void CPpE_Basic::FillLists() {
     FillPhoneTypeList();
     FillCountryList();
-    if (m_pKeypad->count() == 0) {
-        m_pKeypad->addItem(UiString(IDS_STR_BASIC_KEYPAD1, QStringLiteral("1")));
-        m_pKeypad->addItem(UiString(IDS_STR_BASIC_KEYPAD2, QStringLiteral("2")));
-    }
-    if (m_pAutoAnswer->count() == 0) {
-        for (int value = 0; value < 3; ++value) {
-            const unsigned id = IDS_STR_BASIC_AUTOANSWER0 + static_cast<unsigned>(value);
-            m_pAutoAnswer->addItem(UiString(id, QString::number(value)));
-        }
-    }
+    if (m_pKeypad->count() == 0)
+        FillChoices(m_pKeypad, "Keypad");
+    if (m_pAutoAnswer->count() == 0)
+        FillChoices(m_pAutoAnswer, "AutoAnswerTime");
     FillHeadSetLists();
     ApplyListRules();
 }
@@ -272,21 +268,13 @@ void CPpE_Basic::FillPhoneTypeList() {
 }
 
 void CPpE_Basic::FillHeadSetLists() {
-    m_pHeadSetList->clear();
-    const int headSetEntries = m_nPhoneType == kPhoneTX08 ? 3 : 2;
-    for (int value = 0; value < headSetEntries; ++value) {
-        const unsigned id = IDS_STR_BASIC_HEADSET0 + static_cast<unsigned>(value);
-        m_pHeadSetList->addItem(UiString(id, QString::number(value)));
-    }
-    m_pHeadSetType->clear();
+    FillChoices(m_pHeadSetList, "HeadSet", m_nPhoneType == kPhoneTX08 ? 3 : 2);
+    // Types without a name of their own show their number, except in the KAVLAN edition.
+    FillChoices(m_pHeadSetType, "HeadSetType", App().Properties().m_nHeadSetTypeMax + 1);
     const bool kavlan = App().m_strOem == "KAVLAN";
-    for (int value = 0; value <= App().Properties().m_nHeadSetTypeMax; ++value) {
-        const unsigned id = IDS_STR_BASIC_HEADSETTYPE0 + static_cast<unsigned>(value);
-        if (value <= 4)
-            m_pHeadSetType->addItem(UiString(id, QString::number(value)));
-        else
-            m_pHeadSetType->addItem(kavlan ? QString() : QString::number(value));
-    }
+    for (int value = m_pHeadSetType->count(); value <= App().Properties().m_nHeadSetTypeMax;
+         ++value)
+        m_pHeadSetType->addItem(kavlan ? QString() : QString::number(value), value);
     const CData_Basic& basic = Data().m_Cfg.m_Basic;
     SelectPosition(m_pHeadSetList, basic.m_nHeadSet);
     SelectPosition(m_pHeadSetType, basic.m_nHeadSetType);

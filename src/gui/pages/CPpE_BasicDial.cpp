@@ -2,9 +2,12 @@
 
 #include "app/CTF10CfApp.h"
 #include "common_files/ResourceIds.h"
+#include "common_files/UiTextLookup.h"
 #include "data/CData_All.h"
+#include "docview/SettingTexts.h"
 #include "pages/PageControls.h"
 #include "phonetype/PhoneTypeCode.h"
+#include "platform/Cp1252.h"
 #include "types/FieldFormat.h"
 
 #include <QCheckBox>
@@ -23,8 +26,7 @@ namespace {
 constexpr int kPabxTypes = 10;
 constexpr int kDialLens = 10;
 constexpr int kLcrRepeats = 10;
-// LcrMode codes of the three list positions; the repeat count applies to the last.
-constexpr int kLcrModes[] = {1, 2, 4};
+// The LcrMode code whose list entry takes a repeat count.
 constexpr int kLcrModeWithRepeat = 4;
 constexpr int kMartixPabxEntry = 1;
 constexpr int kOemTypeKavlan = 4;
@@ -175,21 +177,17 @@ void CPpE_BasicDial::BindFields() {
 }
 
 void CPpE_BasicDial::FillLists() {
-    FillNumbered(m_pPabxType, kPabxTypes, tr("%1:  PABX type %1"));
-    m_pPabxType->setItemText(0, tr("0:  Standard"));
+    m_pPabxType->clear();
+    for (int code = 0; code < kPabxTypes; ++code)
+        m_pPabxType->addItem(
+            Cp1252::ToQString(SettingTexts::PabxTypeText(code, false, ProgramTexts())), code);
     if (App().m_strOem == "MARTIX")
         RenamePabxEntryForMartix();
     FillNumbered(m_pDialLen, kDialLens, QStringLiteral("%1"));
-    m_pLcrMode->clear();
-    const QString modes[] = {tr("Carrier 1"), tr("Carrier 2"), tr("Carrier with repeats")};
-    for (int position = 0; position < 3; ++position)
-        m_pLcrMode->addItem(modes[position], kLcrModes[position]);
+    FillChoices(m_pLcrMode, "LcrMode");
     FillNumbered(m_pLcrRepeat, kLcrRepeats, QStringLiteral("%1"));
-    FillList(m_pDialFilterUse, {IDS_STR_BASICDIAL_DIALFILTERUSE0, IDS_STR_BASICDIAL_DIALFILTERUSE1,
-                                IDS_STR_BASICDIAL_DIALFILTERUSE2});
-    FillList(m_pCallFilterUse,
-             {IDS_STR_BASICDIAL_CALLFILTERUSE0, IDS_STR_BASICDIAL_CALLFILTERUSE1,
-              IDS_STR_BASICDIAL_CALLFILTERUSE2, IDS_STR_BASICDIAL_CALLFILTERUSE3});
+    FillChoices(m_pDialFilterUse, "DialFilterUse");
+    FillChoices(m_pCallFilterUse, "CallFilterUse");
 }
 
 // The MARTIX edition names its PABX of type 1.
@@ -199,7 +197,10 @@ void CPpE_BasicDial::RenamePabxEntryForMartix() {
         ShowMessage(QMessageBox::Warning, UiString(IDS_STR_DELETE_ERROR_PABX_LIST, QString()));
         return;
     }
-    m_pPabxType->insertItem(kMartixPabxEntry, QStringLiteral("1:  Plexora"), kMartixPabxEntry);
+    m_pPabxType->insertItem(
+        kMartixPabxEntry,
+        Cp1252::ToQString(SettingTexts::PabxTypeText(kMartixPabxEntry, true, ProgramTexts())),
+        kMartixPabxEntry);
     if (m_pPabxType->count() != kPabxTypes)
         ShowMessage(QMessageBox::Warning, UiString(IDS_STR_CREATE_ERROR_PABX_LIST, QString()));
 }

@@ -213,25 +213,13 @@ void CPpE_BasicSignal::BindFields() {
 }
 
 void CPpE_BasicSignal::FillLists() {
-    if (App().Properties().m_bToneKnock3)
-        FillList(m_pToneKnock, {IDS_STR_BASICSIGNAL_KNOCK0, IDS_STR_BASICSIGNAL_KNOCK1,
-                                IDS_STR_BASICSIGNAL_KNOCK2});
-    else
-        FillList(m_pToneKnock, {IDS_STR_BASICSIGNAL_KNOCK0, IDS_STR_BASICSIGNAL_KNOCK1});
-    FillList(m_pToneKnockIntern,
-             {IDS_STR_BASICSIGNAL_KNOCK0, IDS_STR_BASICSIGNAL_KNOCK1, IDS_STR_BASICSIGNAL_KNOCK2});
-    FillList(m_pSilence, {IDS_STR_BASICSIGNAL_SILENCE0, IDS_STR_BASICSIGNAL_SILENCE1,
-                          IDS_STR_BASICSIGNAL_SILENCE2});
-    FillList(m_pDispCall, {IDS_STR_BASICSIGNAL_DISPCALL0, IDS_STR_BASICSIGNAL_DISPCALL1,
-                           IDS_STR_BASICSIGNAL_DISPCALL2, IDS_STR_BASICSIGNAL_DISPCALL3});
-    // The stored code is the position plus one.
-    FillList(m_pDispCharge,
-             {IDS_STR_BASICSIGNAL_DISPCHARGE1, IDS_STR_BASICSIGNAL_DISPCHARGE2,
-              IDS_STR_BASICSIGNAL_DISPCHARGE3},
-             1);
-    FillList(m_pStatusLed, {IDS_STR_BASICSIGNAL_STATUSLED0, IDS_STR_BASICSIGNAL_STATUSLED1,
-                            IDS_STR_BASICSIGNAL_STATUSLED2});
-    FillList(m_pSkPhonebook, {IDS_STR_BASICSIGNAL_SKPHONEBOOK0, IDS_STR_BASICSIGNAL_SKPHONEBOOK1});
+    FillChoices(m_pToneKnock, "ToneKnock", App().Properties().m_bToneKnock3 ? 3 : 2);
+    FillChoices(m_pToneKnockIntern, "ToneKnockIntern");
+    FillChoices(m_pSilence, "Silence");
+    FillChoices(m_pDispCall, "DispCall");
+    FillChoices(m_pDispCharge, "DispCharge");
+    FillChoices(m_pStatusLed, "StatusLed");
+    FillChoices(m_pSkPhonebook, "SkPhonebook");
     FillDisplayLanguages();
 }
 

@@ -4,6 +4,7 @@
 #include "common_files/UiTextApply.h"
 #include "data/CData_All.h"
 #include "pages/CharFilterValidator.h"
+#include "pages/PageControls.h"
 #include "phonetype/PhoneTypeProperties.h"
 #include "platform/Cp1252.h"
 
@@ -61,10 +62,9 @@ QWidget* CPpS_AlarmCall::BuildAlarm(int alarm) {
     UiTextApply::SetId(frame, IDC_ALARMCALL_FRAME[alarm]);
     auto* grid = new QGridLayout(frame);
     controls.setting = new QButtonGroup(frame);
-    const QString names[kSettings] = {tr("Off"), tr("At date and time"), tr("Daily"), tr("Once")};
     auto* buttons = new QHBoxLayout;
     for (int value = 0; value < kSettings; ++value) {
-        auto* button = new QRadioButton(names[value], frame);
+        auto* button = new QRadioButton(PageControls::ChoiceText("Setting", value), frame);
         UiTextApply::SetId(button, IDC_ALARMCALL_SETTING[alarm][value]);
         controls.setting->addButton(button, value);
         buttons->addWidget(button);

@@ -9,6 +9,7 @@
 #include "pages/CListCtrl_RepBar.h"
 #include "pages/CPpS_DialName.h"
 #include "pages/CharFilterValidator.h"
+#include "pages/PageControls.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "phonetype/PhoneTypeProperties.h"
 #include "platform/Cp1252.h"
@@ -115,9 +116,8 @@ QWidget* CPpS_AnswerMachine::BuildGeneral() {
     UiTextApply::SetId(quality, IDC_ANSWER_QUALITY_FRAME);
     auto* qualityLayout = new QHBoxLayout(quality);
     m_pQuality = new QButtonGroup(quality);
-    const QString names[kQualities] = {tr("Long recording"), tr("Medium"), tr("Best")};
     for (int value = 0; value < kQualities; ++value) {
-        auto* button = new QRadioButton(names[value], quality);
+        auto* button = new QRadioButton(PageControls::ChoiceText("SpeechQuality", value), quality);
         UiTextApply::SetId(button, IDC_ANSWER_QUALITY + static_cast<unsigned>(value));
         m_pQuality->addButton(button, value);
         qualityLayout->addWidget(button);
@@ -131,10 +131,7 @@ QWidget* CPpS_AnswerMachine::BuildGeneral() {
     UiTextApply::SetId(m_pDeflection, IDC_ANSWER_DEFLECTION);
     m_pDeflectionMode = new QComboBox(deflection);
     UiTextApply::SetId(m_pDeflectionMode, IDC_ANSWER_DEFLECTIONMODE);
-    for (int mode = 0; mode < kDeflectionModes; ++mode) {
-        m_pDeflectionMode->addItem(UiString(IDS_ANS_MASCH_DEFLECTION0 + static_cast<unsigned>(mode),
-                                            QString::number(mode)));
-    }
+    PageControls::FillChoices(m_pDeflectionMode, "iCallDeflection", kDeflectionModes);
     grid->addWidget(m_pDeflection, 0, 0, 1, 2);
     grid->addWidget(m_pDeflectionMode, 1, 0, 1, 2);
     m_pDeflectionNumber = new QLineEdit(deflection);

@@ -2,7 +2,9 @@
 #include "common_files/UiString.h"
 
 #include "common_files/StringSource.h"
+#include "common_files/UiTextLookup.h"
 #include "common_files/UiTextApply.h"
+#include "docview/SettingTexts.h"
 #include "pages/CharFilterValidator.h"
 #include "platform/Cp1252.h"
 
@@ -66,6 +68,23 @@ void FillList(QComboBox* list, std::initializer_list<unsigned> stringIds, int fi
         list->addItem(UiString(id, QString::number(code)), code);
         ++code;
     }
+}
+
+void FillChoices(QComboBox* list, std::string_view setting, int count) {
+    list->clear();
+    const SettingTexts::Choices* choices = SettingTexts::Find(setting);
+    if (choices == nullptr)
+        return;
+    for (const SettingTexts::Choice& choice : choices->entries) {
+        if (count >= 0 && list->count() >= count)
+            break;
+        list->addItem(Cp1252::ToQString(SettingTexts::Text(*choices, choice, ProgramTexts())),
+                      choice.code);
+    }
+}
+
+QString ChoiceText(std::string_view setting, int code) {
+    return Cp1252::ToQString(SettingTexts::CodeText(setting, code, ProgramTexts()));
 }
 
 QLabel* AddRow(QGridLayout* grid, QLabel* label, QWidget* field) {

@@ -3,6 +3,7 @@
 #include "common_files/UiString.h"
 #include <QString>
 #include <initializer_list>
+#include <string_view>
 
 struct FieldFormat;
 class QCheckBox;
@@ -31,6 +32,11 @@ QLineEdit* NewFieldEdit(QWidget* parent, unsigned id, const FieldFormat& format)
 
 // One entry per string, with the codes first, first + 1, ... as item data.
 void FillList(QComboBox* list, std::initializer_list<unsigned> stringIds, int firstCode = 0);
+// The list texts of a setting (docview/SettingTexts), the first count of them (all when
+// count is negative), each with its stored code as item data.
+void FillChoices(QComboBox* list, std::string_view setting, int count = -1);
+// The text of one choice of a setting, in the current language.
+QString ChoiceText(std::string_view setting, int code);
 // A label in column 0 and the field in column 1 of the next row; returns the label.
 QLabel* AddRow(QGridLayout* grid, QLabel* label, QWidget* field);
 // Shows or hides, and enables or disables, the widgets together.

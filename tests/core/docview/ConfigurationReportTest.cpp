@@ -1,17 +1,22 @@
 #include "docview/ConfigurationReport.h"
 
 #include "ProgramScope.h"
+#include "TelephoneFill.h"
 #include "TempFolder.h"
 #include "common_files/CUiTextStore.h"
 #include "common_files/TextDigest.h"
 #include "data/CData_All.h"
 #include "data/CData_FileExRam.h"
 #include "phonetype/PhoneTypeCode.h"
+#include "types/CData_Types.h"
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -127,7 +132,8 @@ TEST_F(ConfigurationReportTest, SettingsCarryThePagesTexts) {
     ASSERT_NE(Find(english, "Signalling"), nullptr);
     ASSERT_NE(Find(english, "Dialling"), nullptr);
     ASSERT_NE(Value(*Find(english, "Signalling"), "Loudness: Loudspeaker"), nullptr);
-    EXPECT_EQ(*Value(*Find(english, "Signalling"), "Loudness: Loudspeaker"), "5");
+    // A level against its scale, which reaches 7 where the telephone rings with crescendo.
+    EXPECT_EQ(*Value(*Find(english, "Signalling"), "Loudness: Loudspeaker"), "5 / 7");
     EXPECT_NE(Value(*Find(english, "Dialling"), "Filters: Dial filter"), nullptr);
     for (const Section& section : english)
         for (const char* raw : {"LoudBox", "ParkCode", "DialFilterUse", "MelodyOut", "OemType"})
@@ -173,4 +179,123 @@ TEST_F(ConfigurationReportTest, AlarmCallsAndTimeWindowsAreRowsOfTables) {
     const auto& windows = answer->tables.back();
     ASSERT_EQ(windows.rows.size(), data.m_Cfg.m_AnsMaschTimeType.size());
     EXPECT_EQ(windows.rows[0], (std::vector<std::string>{"1", "08:00", "17:30"}));
+}
+
+namespace {
+
+// Every word the document writes for an enumerated setting.
+std::set<std::string> StoredEnumerationWords() {
+    using Writer = int (*)(int&, std::string&);
+    const Writer writers[] = {
+        CData_Types::KeyUseToStr,        CData_Types::DialKeyUseToStr,
+        CData_Types::AwsKeyUseToStr,     CData_Types::CallFilterUseToStr,
+        CData_Types::DialFilterUseToStr, CData_Types::SilenceToStr,
+        CData_Types::LcrModeToStr,       CData_Types::DispCallToStr,
+        CData_Types::DispChargeToStr,    CData_Types::DispLanToStr,
+        CData_Types::CountryToStr,       CData_Types::ModuleTypeToStr,
+    };
+    std::set<std::string> words;
+    for (Writer write : writers)
+        for (int code = 0; code < 256; ++code) {
+            int value = code;
+            std::string word;
+            if (write(value, word) == 1)
+                words.insert(word);
+        }
+    // The module page shows a key module's type as the document writes it.
+    words.erase("KM2");
+    return words;
+}
+
+// Every value and table cell of the report.
+std::vector<std::string> Cells(const std::vector<Section>& sections) {
+    std::vector<std::string> cells;
+    for (const Section& section : sections) {
+        for (const auto& setting : section.settings)
+            cells.push_back(setting.second);
+        for (const auto& table : section.tables)
+            for (const auto& row : table.rows)
+                cells.insert(cells.end(), row.begin(), row.end());
+    }
+    return cells;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+class DemoTelephoneReport : public ::testing::TestWithParam<int> {};
+
+} // namespace
+
+// A filled telephone of every model: the report shows each value as its page does, never a
+// word of the document's own, never a setting under its document name, and never the PIN.
+TEST_P(DemoTelephoneReport, ShowsPageTextsAndNoPin) {
+    ProgramScope scope{"ORVEX"};
+    // As the program reads them: the strings every edition shares, then the edition's own.
+    EditionStrings strings;
+    ASSERT_EQ(strings.LoadEdition(std::string(TF10_RESOURCES_DIR) + "/editions/ORVEX"), 1);
+    scope.UseStrings(strings);
+    scope.SelectDocumentPhone(GetParam());
+    CData_All& data = scope.Data();
+    if (GetParam() == kPhoneTX22U)
+        for (std::size_t slot = 0; slot <= 3; ++slot)
+            data.m_Cfg.m_VersionModule[slot].m_nModuleType =
+                slot == 0 ? CData_VersionModule::kAnswerMachine : CData_VersionModule::kKM2;
+    FillTelephone(data);
+    data.m_Cfg.m_Basic.m_strPin = "9876";
+    data.m_Cfg.m_Basic.m_nDispCall = 2;
+    data.m_Cfg.m_Basic.m_nLcrMode = 2;
+    const std::vector<Section> sections = ConfigurationReport::Build(data);
+    const std::set<std::string> words = StoredEnumerationWords();
+    for (const std::string& cell : Cells(sections)) {
+        EXPECT_EQ(words.count(cell), 0u) << cell;
+        EXPECT_EQ(cell.find("9876"), std::string::npos) << cell;
+    }
+    for (const Section& section : sections)
+        for (const char* raw : {"DialPreInt", "PayCounter", "Announce1", "InfoText1", "EndText",
+                                "VoiceMailClientNumber", "ModuleType", "LcrMode"})
+            EXPECT_EQ(Value(section, raw), nullptr) << section.title << " " << raw;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, DemoTelephoneReport,
+                         ::testing::Values(kPhoneTF10, kPhoneTF14, kPhoneTF16, kPhoneTF20,
+                                           kPhoneTF22, kPhoneTX08, kPhoneTX08U, kPhoneTX10,
+                                           kPhoneTX12, kPhoneTX14, kPhoneTX16, kPhoneTX20,
+                                           kPhoneTX22, kPhoneTX22U),
+                         [](const auto& info) { return PhoneTypeName(info.param); });
+
+// With the German language file the values are the German list, radio and check-box texts.
+TEST_F(ConfigurationReportTest, GermanReportShowsGermanValues) {
+    CData_Basic& basic = data.m_Cfg.m_Basic;
+    basic.m_nSilence = 2;
+    basic.m_nDialFilterUse = 1;
+    basic.m_nLcrMode = 4;
+    basic.m_nPabxType = 3;
+    basic.m_bToneError = 1;
+    basic.m_nLoudBox = 5;
+    data.m_Cfg.m_AlarmCall[0].m_nSetting = 2;
+    const std::string content =
+        ReadFile(std::string(TF10_RESOURCES_DIR) + "/../lang/TF10Cf_GER.txt");
+    ASSERT_FALSE(content.empty());
+    NoDigest digest;
+    InstallUiTextStore(std::make_unique<CUiTextStore>(content, digest, nullptr));
+    const std::vector<Section> german = ConfigurationReport::Build(data);
+    const std::string html = ConfigurationReport::Html(german, ConfigurationReport::Title(data));
+    InstallUiTextStore(nullptr);
+    const Section* signalling = Find(german, "Signalisierung");
+    ASSERT_NE(signalling, nullptr);
+    const std::vector<std::string> cells = Cells(german);
+    const auto has = [&cells](const std::string& text) {
+        return std::find(cells.begin(), cells.end(), text) != cells.end();
+    };
+    for (const char* text : {"Netzbetreiber mit Wiederholungen", "3:  TK-Anlagentyp 3", "Ein",
+                             "5 / 7", "T\xE4glich"})
+        EXPECT_TRUE(has(text)) << text;
+    for (const char* english : {"Carrier with repeats", "On", "Off", "Daily", "Except VIP"})
+        EXPECT_FALSE(has(english)) << english;
+    EXPECT_NE(html.find("Weckruf"), std::string::npos);
 }

@@ -1,13 +1,16 @@
 #include "PageControlLookup.h"
 #include "ProgramScope.h"
+#include "common_files/CUiTextStore.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
 #include "pages/CPpE_BasicDial.h"
 #include "pages/CPpE_BasicSignal.h"
 #include "phonetype/PhoneTypeCode.h"
+#include "platform/QtMd5Digest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -84,6 +87,36 @@ private slots:
         QCOMPARE(Control<QComboBox>(page, IDC_BASICDIAL_LCRREPEAT)->isEnabled(), repeats);
         QVERIFY(page.OnKillActive());
         QCOMPARE(scope.Data().m_Cfg.m_Basic.m_nLcrMode, stored);
+    }
+
+    // The dialling page's lists take their entries from the language's texts.
+    void germanRunShowsGermanListEntries_data() {
+        QTest::addColumn<unsigned>("list");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("PABX type 0") << IDC_BASICDIAL_PABXTYPE << 0 << "0:  Standard";
+        QTest::newRow("PABX type 3") << IDC_BASICDIAL_PABXTYPE << 3 << "3:  TK-Anlagentyp 3";
+        QTest::newRow("LCR mode") << IDC_BASICDIAL_LCRMODE << 2
+                                  << "Netzbetreiber mit Wiederholungen";
+        QTest::newRow("dial filter") << IDC_BASICDIAL_DIALFILTERUSE << 1
+                                     << "Gelistete Rufnummern sperren";
+    }
+
+    void germanRunShowsGermanListEntries() {
+        QFETCH(unsigned, list);
+        QFETCH(int, position);
+        QFETCH(QString, text);
+        ProgramScope scope;
+        UseType(scope, kPhoneTX10);
+        QFile file(QStringLiteral(TF10_RESOURCES_DIR "/../lang/TF10Cf_GER.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QtMd5Digest digest;
+        CUiTextStore german(file.readAll().toStdString(), digest, &scope.Strings());
+        scope.UseStrings(german);
+        CPpE_BasicDial page(scope.Data(), scope.App());
+        page.OnSetActive();
+        scope.UseStrings(scope.Strings());
+        QCOMPARE(Control<QComboBox>(page, list)->itemText(position), text);
     }
 
     // The TX08 rules show what the telephone gets; the document keeps its values until the
