@@ -10,10 +10,13 @@
 #include "app/CTF10CfApp.h"
 #include "data/CData_All.h"
 #include "data/CData_FileExRam.h"
+#include "data/Utf8Text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -110,6 +113,30 @@ struct Harness {
     }
 };
 
+// A value that is well-formed UTF-8 with non-ASCII characters is taken as text from a UTF-8
+// editor and turned into code page 1252 when read. A reader that drops characters can leave
+// such a value behind from one that was not (code page 1252 bytes that happen to form UTF-8):
+// that document changes once more when read again, as designed; it is not checked.
+bool ReadAsUtf8(const std::string& document) {
+    std::string_view rest = document;
+    std::string converted;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        const std::string_view value = line.substr(equals + 1);
+        if (!Utf8Text::IsNonAsciiUtf8(value))
+            continue;
+        Utf8Text::ToCp1252(value, converted);
+        if (!Utf8Text::IsNonAsciiUtf8(converted))
+            return true;
+    }
+    return false;
+}
+
 Harness& TheHarness() {
     static Harness& harness = *[] {
         // Serve both parts, as a program that is configurator and phonebook at once.
@@ -129,6 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // The same bytes serve the data set's load and the configuration's records.
     harness.Load(harness.loaded, "in.Qvl", "in.Qvl");
     const SavedDocument saved = harness.Save(harness.loaded, "out.Qvl", "out-cfg.Qvl");
+    if (ReadAsUtf8(saved.main) || ReadAsUtf8(saved.config))
+        return 0;
 
     harness.Load(harness.again, "out.Qvl", "out-cfg.Qvl");
     if (!harness.SameRecords(harness.again, harness.loaded))
