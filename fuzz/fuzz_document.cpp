@@ -113,10 +113,10 @@ struct Harness {
     }
 };
 
-// A value that is well-formed UTF-8 with non-ASCII characters is taken as text from a UTF-8
-// editor and turned into code page 1252 when read. A reader that drops characters can leave
-// such a value behind from one that was not (code page 1252 bytes that happen to form UTF-8):
-// that document changes once more when read again, as designed; it is not checked.
+// A value read as text from a UTF-8 editor is turned into code page 1252. A reader that drops
+// characters can leave such a value behind from one that was not (code page 1252 bytes that
+// happen to form UTF-8 of code page 1252 letters): that document changes once more when read
+// again, as designed; it is not checked.
 bool ReadAsUtf8(const std::string& document) {
     std::string_view rest = document;
     std::string converted;
@@ -125,13 +125,8 @@ bool ReadAsUtf8(const std::string& document) {
         const std::string_view line = rest.substr(0, end);
         rest.remove_prefix(std::min(end + 1, rest.size()));
         const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos)
-            continue;
-        const std::string_view value = line.substr(equals + 1);
-        if (!Utf8Text::IsNonAsciiUtf8(value))
-            continue;
-        Utf8Text::ToCp1252(value, converted);
-        if (!Utf8Text::IsNonAsciiUtf8(converted))
+        if (equals != std::string_view::npos &&
+            Utf8Text::FromUtf8Editor(line.substr(equals + 1), converted))
             return true;
     }
     return false;

@@ -237,20 +237,36 @@ TEST_F(HostileInput, EmulatorAndSignTextsRefuseWhatTheyCannotServe) {
     }
 }
 
-// A document typed in a UTF-8 editor keeps its letters in code page 1252.
+// A document typed in a UTF-8 editor keeps its letters in code page 1252. Text whose
+// characters code page 1252 lacks is kept as it stands, so that reading the saved document
+// again changes nothing.
 TEST_F(HostileInput, Utf8DocumentIsTakenAsCodePage1252) {
+    const struct {
+        std::string typed;
+        std::string stored;
+    } cases[] = {
+        {"M\xC3\xBCller Stra\xC3\x9F"
+         "e",
+         "M\xFCller Stra\xDF"
+         "e"},
+        // Code page 1252 "Ç¢" is well-formed UTF-8 for a letter code page 1252 does not have.
+        {"40\xC7\xA2G", "40\xC7\xA2G"},
+        {"M\xFCller", "M\xFCller"},
+    };
     MakeDocument("a.Qvl");
-    std::string text = ReadFile(Path("a.Qvl"));
+    const std::string document = ReadFile(Path("a.Qvl"));
     const std::string key = "UnitName=";
-    const auto at = text.find(key);
+    const auto at = document.find(key);
     ASSERT_NE(at, std::string::npos);
-    text.replace(at + key.size(), text.find('\r', at) - at - key.size(),
-                 "M\xC3\xBCller Stra\xC3\x9F"
-                 "e");
-    std::ofstream(Path("utf8.Qvl"), std::ios::binary) << text;
-    ASSERT_EQ(Run({"convert", "utf8.Qvl", "-o", "out.Qvl"}).exitCode, 0);
-    EXPECT_TRUE(Contains(ReadFile(Path("out.Qvl")), "UnitName=M\xFCller Stra\xDF"
-                                                    "e\r\n"));
+    for (const auto& c : cases) {
+        std::string text = document;
+        text.replace(at + key.size(), text.find('\r', at) - at - key.size(), c.typed);
+        std::ofstream(Path("typed.Qvl"), std::ios::binary) << text;
+        ASSERT_EQ(Run({"convert", "typed.Qvl", "-o", "out.Qvl"}).exitCode, 0);
+        EXPECT_TRUE(Contains(ReadFile(Path("out.Qvl")), key + c.stored + "\r\n")) << c.typed;
+        ASSERT_EQ(Run({"convert", "out.Qvl", "-o", "again.Qvl"}).exitCode, 0);
+        EXPECT_EQ(ReadFile(Path("again.Qvl")), ReadFile(Path("out.Qvl"))) << c.typed;
+    }
 }
 
 namespace {

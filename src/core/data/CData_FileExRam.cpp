@@ -417,23 +417,13 @@ int CData_FileExRam::GetString(std::string_view section, std::string_view key,
     }
     value = value.substr(0, WordScan::Find(value, '\0'));
     std::string converted;
-    if (TakeAsUtf8(value, converted)) {
+    if (Utf8Text::FromUtf8Editor(value, converted)) {
         Trace::Line(kClass, {section, " GetString() UTF-8 value taken as code page 1252: ", key});
         out.assign(CutToBuffer(converted, bufferSize));
         return 1;
     }
     out.assign(CutToBuffer(value, bufferSize));
     return 1;
-}
-
-// A text typed in a UTF-8 editor: well-formed UTF-8 with non-ASCII characters, whose code page
-// 1252 form is not UTF-8 again (so that a saved document reads back unchanged). Code page 1252
-// text with letters is almost never well-formed UTF-8.
-bool CData_FileExRam::TakeAsUtf8(std::string_view value, std::string& converted) {
-    if (!Utf8Text::IsNonAsciiUtf8(value))
-        return false;
-    Utf8Text::ToCp1252(value, converted);
-    return !Utf8Text::IsNonAsciiUtf8(converted);
 }
 
 int CData_FileExRam::GetStruct(std::string_view section, std::string_view key, void* out,

@@ -119,7 +119,6 @@ private:
 
     bool OpenForReading();
     bool ReadContent(int fd, std::size_t size);
-    static bool TakeAsUtf8(std::string_view value, std::string& converted);
     bool OpenMemoryForReading();
     bool OpenForWriting();
     bool CheckExistingTarget();

@@ -95,4 +95,8 @@ int ToCp1252(std::string_view text, std::string& out) {
     return missing;
 }
 
+bool FromUtf8Editor(std::string_view value, std::string& converted) {
+    return IsNonAsciiUtf8(value) && ToCp1252(value, converted) == 0 && !IsNonAsciiUtf8(converted);
+}
+
 } // namespace Utf8Text

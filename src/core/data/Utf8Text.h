@@ -15,4 +15,10 @@ bool IsNonAsciiUtf8(std::string_view text);
 // becomes "?". Returns the number of such characters.
 int ToCp1252(std::string_view text, std::string& out);
 
+// Whether a document value is text from a UTF-8 editor, and then its code page 1252 form in
+// converted: well-formed UTF-8 with non-ASCII characters that code page 1252 all has, whose code
+// page 1252 form is not UTF-8 again. Anything else is taken as code page 1252 as it stands, so
+// that a saved document reads back unchanged and no value changes by being read again.
+bool FromUtf8Editor(std::string_view value, std::string& converted);
+
 } // namespace Utf8Text
