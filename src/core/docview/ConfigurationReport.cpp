@@ -56,12 +56,12 @@ std::vector<std::string> InfoRow(const Record& record, std::initializer_list<int
     return row;
 }
 
-// Key records: label, use, number or parameter, name; the number of a voice-mail key is its
-// PIN and is hidden.
+// Key records: label, use, number or parameter, name, under the key list's own headings; the
+// number of a voice-mail key is its PIN and is hidden.
 template <typename Keys>
 Table KeyTable(const Keys& keys, std::size_t first, std::size_t count, const UiTextLookup& texts) {
-    Table table{{Text(texts, IDS_STR_KEY_ID, "Key"), Text(texts, IDS_STR_KEY_USE, "Use"),
-                 Text(texts, IDS_STR_KEY_KEY, "Number"), Text(texts, IDS_STR_KEY_LABEL, "Label")},
+    Table table{{Text(texts, IDS_STR_KEY_ID, "No."), Text(texts, IDS_STR_KEY_KEY, "Key"),
+                 Text(texts, IDS_STR_KEY_USE, "Function"), Text(texts, IDS_STR_KEY_LABEL, "Label")},
                 {}};
     for (std::size_t i = first; i < first + count && i < keys.size(); ++i) {
         std::vector<std::string> row = InfoRow(keys[i], {0, 1, 2, 3});

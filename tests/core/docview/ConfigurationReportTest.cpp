@@ -74,6 +74,13 @@ TEST_F(ConfigurationReportTest, HoldsEveryKeyOfTelephoneAndModules) {
                 for (const auto& row : table.rows)
                     labels.push_back(row[0]);
     ASSERT_EQ(labels.size(), 10u + 3u * 42u);
+    // The key page's headings, each over the column it heads on the page: "Key" over the use.
+    std::vector<std::string> headings;
+    for (const Section& section : sections)
+        for (const auto& table : section.tables)
+            if (table.columns.size() == 4 && headings.empty())
+                headings = table.columns;
+    EXPECT_EQ(headings, (std::vector<std::string>{"No.", "Key", "Function", "Label"}));
     EXPECT_EQ(labels[0], "1");
     EXPECT_EQ(labels[9], "5a");
     EXPECT_EQ(labels[10], "M1");
