@@ -157,19 +157,14 @@ std::string LanguageText(const std::string& stored, const UiTextLookup& texts) {
     return name.empty() ? stored : name;
 }
 
-std::string ScaleText(const Scale& scale, const std::string& stored) {
-    const int maximum = scale.maximum + (scale.crescendo && Props().m_bLoud7 ? 1 : 0);
-    return stored + " / " + std::to_string(maximum);
-}
+} // namespace
 
-const Scale* FindScale(std::string_view setting) {
+int LoudnessMaximum(std::string_view setting, bool crescendo) {
     for (const Scale& scale : kScales)
         if (scale.setting == setting)
-            return &scale;
-    return nullptr;
+            return scale.maximum + (scale.crescendo && crescendo ? 1 : 0);
+    return 0;
 }
-
-} // namespace
 
 const Choices* Find(std::string_view setting) {
     for (const Choices& choices : kChoices)
@@ -222,8 +217,8 @@ std::string ValueText(std::string_view setting, const std::string& stored,
     int code = 0;
     if (setting == "PabxType" && ParseNumber(stored, code))
         return PabxTypeText(code, TheApp().m_strOem == "MARTIX", texts);
-    if (const Scale* scale = FindScale(setting))
-        return ScaleText(*scale, stored);
+    if (const int maximum = LoudnessMaximum(setting, Props().m_bLoud7 != 0); maximum != 0)
+        return stored + " / " + std::to_string(maximum);
     const Choices* choices = Find(setting);
     if (choices == nullptr || !ReadCode(*choices, stored, code))
         return stored;

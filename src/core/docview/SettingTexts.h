@@ -36,6 +36,10 @@ std::string CodeText(std::string_view setting, int code, const UiTextLookup& tex
 // its type 1.
 std::string PabxTypeText(int code, bool martixEdition, const UiTextLookup& texts);
 
+// The highest step of a loudness setting's slider (0 for any other setting); those that can
+// ring with crescendo reach one step more where the telephone has it.
+int LoudnessMaximum(std::string_view setting, bool crescendo);
+
 // The text of a check box's state.
 std::string SwitchText(bool on, const UiTextLookup& texts);
 

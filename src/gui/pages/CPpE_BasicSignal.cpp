@@ -3,6 +3,7 @@
 #include "app/CTF10CfApp.h"
 #include "common_files/ResourceIds.h"
 #include "data/CData_All.h"
+#include "docview/SettingTexts.h"
 #include "pages/PageControls.h"
 #include "phonetype/PhoneTypeCode.h"
 #include "platform/Cp1252.h"
@@ -15,15 +16,13 @@
 #include <QLabel>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <string_view>
+#include <utility>
 
 using namespace PageControls;
 
 namespace {
 
-constexpr int kLoudMax = 6;
-constexpr int kLoudCrescendoMax = 7;
-constexpr int kLoudHandMax = 3;
-constexpr int kSmallLoudMax = 2;
 constexpr int kLanguageCodes = 256;
 constexpr int kAnswerMachineModule = 2;
 
@@ -71,7 +70,7 @@ void CPpE_BasicSignal::BuildControls() {
 QSlider* CPpE_BasicSignal::AddSlider(QGridLayout* grid, unsigned id, unsigned labelId,
                                      const QString& text, QLabel** label) {
     QWidget* parent = grid->parentWidget();
-    QSlider* slider = NewSlider(parent, id, kLoudMax);
+    QSlider* slider = NewSlider(parent, id, SettingTexts::LoudnessMaximum("LoudBox", false));
     QLabel* made = AddRow(grid, NewLabel(parent, labelId, text), slider);
     if (label)
         *label = made;
@@ -233,14 +232,20 @@ void CPpE_BasicSignal::FillDisplayLanguages() {
     }
 }
 
-// Loudness levels that can ring with crescendo reach 7, as their document reader allows.
+// The same scales as the configuration report's "3 / 6"; those that can ring with crescendo
+// reach 7 where the telephone has it, as their document reader allows.
 void CPpE_BasicSignal::SetSliderRanges() {
-    const int loudMax = App().Properties().m_bLoud7 ? kLoudCrescendoMax : kLoudMax;
-    for (QSlider* slider : {m_pLoudBox, m_pLoudKnock, m_pLoudAlarmCall, m_pLoudSilence})
-        slider->setMaximum(loudMax);
-    m_pLoudHand->setMaximum(kLoudHandMax);
-    m_pLoudAttention->setMaximum(kSmallLoudMax);
-    m_pLoudAnswerMachine->setMaximum(kSmallLoudMax);
+    const bool crescendo = App().Properties().m_bLoud7 != 0;
+    const std::pair<QSlider*, std::string_view> sliders[] = {
+        {m_pLoudBox, "LoudBox"},
+        {m_pLoudKnock, "LoudKnock"},
+        {m_pLoudAlarmCall, "LoudAlarmCall"},
+        {m_pLoudSilence, "LoudSilence"},
+        {m_pLoudHand, "LoudHand"},
+        {m_pLoudAttention, "LoudAttention"},
+        {m_pLoudAnswerMachine, "LoudAnswerMachine"}};
+    for (const auto& [slider, setting] : sliders)
+        slider->setMaximum(SettingTexts::LoudnessMaximum(setting, crescendo));
 }
 
 void CPpE_BasicSignal::LoadFromData() {
