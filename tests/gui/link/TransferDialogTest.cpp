@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,17 +222,16 @@ void TransferDialogTest::BuildFrame(TransferPrompts prompts) {
 
 TransferPrompts TransferDialogTest::Watching(std::function<void(CDlg_Trans&)> then) {
     TransferPrompts prompts = TransferPrompts::Standard();
+    // A wait that times out shows in the outcome the test case checks.
     prompts.runTransfer = [this, then](QWidget* parent, CTF10CfApp& app, TransferKind kind,
                                        std::optional<LinkKind> link) {
         CDlg_Trans dialog(app, kind, link, parent);
         int result = -1;
         connect(&dialog, &QDialog::finished, &dialog, [&result](int code) { result = code; });
         dialog.open();
-        QElapsedTimer clock;
-        clock.start();
-        while (result < 0 && dialog.Session().Result() == TransferResult::Running &&
-               clock.elapsed() < kTransferTimeoutMs)
-            QTest::qWait(20);
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return result >= 0 || dialog.Session().Result() != TransferResult::Running; },
+            kTransferTimeoutMs));
         Outcome outcome;
         outcome.result = dialog.Session().Result();
         outcome.info = dialog.Info()->text();
@@ -241,9 +239,7 @@ TransferPrompts TransferDialogTest::Watching(std::function<void(CDlg_Trans&)> th
         m_outcomes << outcome;
         if (result < 0 && then)
             then(dialog);
-        clock.restart();
-        while (result < 0 && clock.elapsed() < kTransferTimeoutMs)
-            QTest::qWait(20);
+        static_cast<void>(QTest::qWaitFor([&result] { return result >= 0; }, kTransferTimeoutMs));
         return result == QDialog::Accepted ? 1 : 0;
     };
     return prompts;
@@ -329,15 +325,12 @@ void TransferDialogTest::cancelledWriteStaysOpenToSayItWasPartlyWritten() {
         int result = -1;
         connect(&dialog, &QDialog::finished, &dialog, [&result](int code) { result = code; });
         dialog.open();
-        QElapsedTimer clock;
-        clock.start();
         // Cancelled once the telephone has taken some of the configuration.
         const auto taken = [&dialog] {
             const CLayerPP_Data* layer = dialog.Session().DataLayer();
             return layer ? layer->GetBlocksWritten() : 0;
         };
-        while (taken() < 5 && clock.elapsed() < kTransferTimeoutMs)
-            QTest::qWait(5);
+        static_cast<void>(QTest::qWaitFor([&taken] { return taken() >= 5; }, kTransferTimeoutMs));
         dialog.CancelButton()->click();
         Outcome outcome;
         outcome.result = dialog.Session().Result();
